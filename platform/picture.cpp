@@ -1,0 +1,42 @@
+#include "platform/picture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <stdexcept>
+
+namespace platform {
+
+Bitmap::Bitmap(SDL_Surface* surface)
+    : m_surface(surface)
+{
+}
+
+Bitmap::~Bitmap() { SDL_FreeSurface(m_surface); }
+
+int Bitmap::width() const { return m_surface->w; }
+int Bitmap::height() const { return m_surface->h; }
+
+std::uint32_t Bitmap::pixel(int x, int y) const
+{
+    auto const* row = static_cast<const std::uint8_t*>(m_surface->pixels) + y * m_surface->pitch;
+    return reinterpret_cast<const std::uint32_t*>(row)[x];
+}
+
+std::shared_ptr<const Bitmap> decode_picture(std::span<const std::byte> bytes, const std::string& what)
+{
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!stream)
+        throw std::runtime_error("cannot read the picture " + what + ": " + SDL_GetError());
+    SDL_Surface* decoded = IMG_Load_RW(stream, 1);
+    if (!decoded)
+        throw std::runtime_error("cannot decode the picture " + what + ": " + IMG_GetError());
+    // Converting to a format with alpha turns a GIF's transparent colour into transparent pixels.
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(decoded);
+    if (!argb)
+        throw std::runtime_error("cannot convert the picture " + what + ": " + SDL_GetError());
+    SDL_SetSurfaceBlendMode(argb, SDL_BLENDMODE_BLEND);
+    return std::make_shared<const Bitmap>(argb);
+}
+
+}

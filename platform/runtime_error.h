@@ -1,0 +1,33 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace platform {
+
+// The errors that the runtime reports for a failing operation inside an event procedure.
+// None is handled by the game: the runtime reports it and ends the program.
+enum class ErrorKind {
+    Overflow = 6,
+    SubscriptOutOfRange = 9,
+    DivisionByZero = 11,
+    TypeMismatch = 13,
+    InvalidFloatingPointResult = 16,
+    InvalidProcedureCall = 5,
+};
+
+class RuntimeError : public std::runtime_error {
+public:
+    RuntimeError(ErrorKind kind, const std::string& detail);
+
+    ErrorKind kind() const { return m_kind; }
+    int number() const { return static_cast<int>(m_kind); }
+
+private:
+    ErrorKind m_kind;
+};
+
+// "Overflow", "Type mismatch", ...
+const char* describe(ErrorKind kind);
+
+}
