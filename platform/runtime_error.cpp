@@ -11,6 +11,7 @@ const char* describe(ErrorKind kind)
     case ErrorKind::TypeMismatch: return "Type mismatch";
     case ErrorKind::InvalidFloatingPointResult: return "Invalid floating-point result";
     case ErrorKind::InvalidProcedureCall: return "Invalid procedure call or argument";
+    case ErrorKind::ControlArrayElementMissing: return "Control array element does not exist";
     }
     return "Unknown error";
 }

@@ -14,6 +14,7 @@ enum class ErrorKind {
     TypeMismatch = 13,
     InvalidFloatingPointResult = 16,
     InvalidProcedureCall = 5,
+    ControlArrayElementMissing = 340,
 };
 
 class RuntimeError : public std::runtime_error {

@@ -1,0 +1,129 @@
+#include "platform/scaled_bitmaps.h"
+
+#include "platform/picture.h"
+
+#include <SDL.h>
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+// For each destination cell along one axis, the source cells it covers and how much of each.
+struct Span {
+    int first = 0;
+    std::vector<float> weights;
+};
+
+std::vector<Span> spans(int source_length, int destination_length)
+{
+    std::vector<Span> result(static_cast<std::size_t>(destination_length));
+    double const scale = static_cast<double>(source_length) / destination_length;
+    for (int d = 0; d < destination_length; ++d) {
+        double start = d * scale;
+        double end = (d + 1) * scale;
+        if (scale < 1.0) {
+            // Enlarging: blend the two nearest source cells around the destination cell's centre.
+            double const centre = (d + 0.5) * scale - 0.5;
+            int const left = std::clamp(static_cast<int>(std::floor(centre)), 0, source_length - 1);
+            int const right = std::min(left + 1, source_length - 1);
+            float const t = static_cast<float>(std::clamp(centre - left, 0.0, 1.0));
+            Span& span = result[static_cast<std::size_t>(d)];
+            span.first = left;
+            span.weights = right == left ? std::vector<float> { 1.0F } : std::vector<float> { 1.0F - t, t };
+            continue;
+        }
+        int const first = static_cast<int>(std::floor(start));
+        int const last = std::min(static_cast<int>(std::ceil(end)) - 1, source_length - 1);
+        Span& span = result[static_cast<std::size_t>(d)];
+        span.first = first;
+        for (int s = first; s <= last; ++s) {
+            double const covered = std::min(end, s + 1.0) - std::max(start, static_cast<double>(s));
+            span.weights.push_back(static_cast<float>(covered / scale));
+        }
+    }
+    return result;
+}
+
+}
+
+SDL_Surface* resample(SDL_Surface* source, PixelSize size)
+{
+    SDL_Surface* result = SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!result)
+        throw std::runtime_error(std::string("cannot scale a picture: ") + SDL_GetError());
+    SDL_SetSurfaceBlendMode(result, SDL_BLENDMODE_BLEND);
+    auto const columns = spans(source->w, size.width);
+    auto const rows = spans(source->h, size.height);
+
+    // Horizontal pass into premultiplied floats, then the vertical pass.
+    std::vector<float> across(static_cast<std::size_t>(source->h) * size.width * 4);
+    for (int y = 0; y < source->h; ++y) {
+        auto const* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(source->pixels) + y * source->pitch);
+        for (int x = 0; x < size.width; ++x) {
+            Span const& span = columns[static_cast<std::size_t>(x)];
+            float sum[4] = {};
+            for (std::size_t k = 0; k < span.weights.size(); ++k) {
+                Uint32 const p = row[span.first + static_cast<int>(k)];
+                float const alpha = static_cast<float>(p >> 24) / 255.0F * span.weights[k];
+                sum[0] += alpha;
+                sum[1] += static_cast<float>((p >> 16) & 0xFF) * alpha;
+                sum[2] += static_cast<float>((p >> 8) & 0xFF) * alpha;
+                sum[3] += static_cast<float>(p & 0xFF) * alpha;
+            }
+            std::copy(sum, sum + 4, &across[(static_cast<std::size_t>(y) * size.width + x) * 4]);
+        }
+    }
+    for (int y = 0; y < size.height; ++y) {
+        Span const& span = rows[static_cast<std::size_t>(y)];
+        auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(result->pixels) + y * result->pitch);
+        for (int x = 0; x < size.width; ++x) {
+            float sum[4] = {};
+            for (std::size_t k = 0; k < span.weights.size(); ++k) {
+                float const* cell = &across[((span.first + k) * size.width + x) * 4];
+                for (int c = 0; c < 4; ++c)
+                    sum[c] += cell[c] * span.weights[k];
+            }
+            if (sum[0] <= 0.0F) {
+                out[x] = 0;
+                continue;
+            }
+            auto const channel = [&](float value) { return static_cast<Uint32>(std::clamp(std::lround(value), 0L, 255L)); };
+            out[x] = (channel(sum[0] * 255.0F) << 24) | (channel(sum[1] / sum[0]) << 16) | (channel(sum[2] / sum[0]) << 8)
+                | channel(sum[3] / sum[0]);
+        }
+    }
+    return result;
+}
+
+ScaledBitmaps::~ScaledBitmaps()
+{
+    for (auto& [key, surface] : m_scaled)
+        SDL_FreeSurface(surface);
+}
+
+SDL_Surface* ScaledBitmaps::at_size(const Bitmap& bitmap, PixelSize size)
+{
+    if (size.width == bitmap.width() && size.height == bitmap.height())
+        return bitmap.surface();
+    Key const key { &bitmap, size.width, size.height };
+    if (auto it = m_scaled.find(key); it != m_scaled.end()) {
+        m_use_order.splice(m_use_order.end(), m_use_order, std::find(m_use_order.begin(), m_use_order.end(), key));
+        return it->second;
+    }
+    SDL_Surface* scaled = resample(bitmap.surface(), size);
+    m_scaled.emplace(key, scaled);
+    m_use_order.push_back(key);
+    if (m_use_order.size() > m_kept) {
+        auto const oldest = m_scaled.find(m_use_order.front());
+        SDL_FreeSurface(oldest->second);
+        m_scaled.erase(oldest);
+        m_use_order.pop_front();
+    }
+    return scaled;
+}
+
+}

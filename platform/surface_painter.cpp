@@ -1,0 +1,152 @@
+#include "platform/surface_painter.h"
+
+#include "platform/picture.h"
+#include "platform/scaled_bitmaps.h"
+#include "platform/typesetter.h"
+
+#include <SDL.h>
+#include <algorithm>
+#include <cstdlib>
+
+namespace platform {
+
+namespace {
+
+SDL_Rect to_sdl(const PixelRect& rect) { return { rect.x, rect.y, rect.width, rect.height }; }
+
+std::uint32_t shade(std::uint32_t rgb, int percent)
+{
+    auto const channel = [&](int shift) {
+        int const value = static_cast<int>((rgb >> shift) & 0xFF);
+        int const shaded = percent >= 0 ? value + (255 - value) * percent / 100 : value * (100 + percent) / 100;
+        return static_cast<std::uint32_t>(std::clamp(shaded, 0, 255)) << shift;
+    };
+    return channel(16) | channel(8) | channel(0);
+}
+
+// Black or white, whichever reads better on the colour.
+std::uint32_t text_colour_on(std::uint32_t rgb)
+{
+    int const luma = (299 * static_cast<int>((rgb >> 16) & 0xFF) + 587 * static_cast<int>((rgb >> 8) & 0xFF)
+                         + 114 * static_cast<int>(rgb & 0xFF))
+        / 1000;
+    return luma < 140 ? 0xFFFFFF : 0x000000;
+}
+
+}
+
+SurfacePainter::SurfacePainter(SDL_Surface* target, const PixelRect& clip, Typesetter& typesetter, ScaledBitmaps& scaled)
+    : m_target(target)
+    , m_typesetter(typesetter)
+    , m_scaled(scaled)
+{
+    SDL_Rect const rect = to_sdl(clip);
+    SDL_SetClipRect(m_target, &rect);
+}
+
+SurfacePainter::~SurfacePainter() { SDL_SetClipRect(m_target, nullptr); }
+
+std::uint32_t SurfacePainter::map(std::uint32_t rgb) const
+{
+    return SDL_MapRGB(m_target->format, static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8), static_cast<Uint8>(rgb));
+}
+
+void SurfacePainter::fill_rect(const PixelRect& rect, std::uint32_t rgb)
+{
+    if (rect.is_empty())
+        return;
+    SDL_Rect const area = to_sdl(rect);
+    SDL_FillRect(m_target, &area, map(rgb));
+}
+
+void SurfacePainter::blend(SDL_Surface* source, PixelPoint at)
+{
+    SDL_Rect destination { at.x, at.y, source->w, source->h };
+    SDL_BlitSurface(source, nullptr, m_target, &destination);
+}
+
+void SurfacePainter::draw_bitmap(const Bitmap& bitmap, const PixelRect& rect)
+{
+    if (rect.is_empty())
+        return;
+    SDL_Rect clip;
+    SDL_GetClipRect(m_target, &clip);
+    if (!rect.intersects({ clip.x, clip.y, clip.w, clip.h }))
+        return;
+    blend(m_scaled.at_size(bitmap, { rect.width, rect.height }), { rect.x, rect.y });
+}
+
+void SurfacePainter::draw_text(const FontSpec& font, std::string_view text, std::uint32_t rgb, const PixelRect& box,
+    Alignment alignment)
+{
+    SDL_Surface* rendered = m_typesetter.render(font, text, rgb);
+    if (!rendered)
+        return;
+    int x = box.x;
+    if (alignment == Alignment::Right)
+        x = box.x + box.width - rendered->w;
+    else if (alignment == Alignment::Center)
+        x = box.x + (box.width - rendered->w) / 2;
+    // The text stays inside its label's box.
+    SDL_Rect clip;
+    SDL_GetClipRect(m_target, &clip);
+    PixelRect const inside = PixelRect { clip.x, clip.y, clip.w, clip.h }.intersected(box);
+    if (inside.is_empty())
+        return;
+    SDL_Rect const inner = to_sdl(inside);
+    SDL_SetClipRect(m_target, &inner);
+    blend(rendered, { x, box.y });
+    SDL_SetClipRect(m_target, &clip);
+}
+
+void SurfacePainter::draw_frame(const PixelRect& rect, std::uint32_t rgb, int width)
+{
+    fill_rect({ rect.x, rect.y, rect.width, width }, rgb);
+    fill_rect({ rect.x, rect.y + rect.height - width, rect.width, width }, rgb);
+    fill_rect({ rect.x, rect.y, width, rect.height }, rgb);
+    fill_rect({ rect.x + rect.width - width, rect.y, width, rect.height }, rgb);
+}
+
+void SurfacePainter::draw_line(PixelPoint from, PixelPoint to, std::uint32_t rgb, int width)
+{
+    // The form's lines are upright or level.
+    PixelRect const rect { std::min(from.x, to.x), std::min(from.y, to.y), std::abs(to.x - from.x) + width,
+        std::abs(to.y - from.y) + width };
+    fill_rect(rect, rgb);
+}
+
+void SurfacePainter::draw_button(const PixelRect& rect, const ButtonLook& look, const FontSpec& font,
+    std::string_view caption)
+{
+    // A raised face with a light upper-left and a dark lower-right edge; pressed, the edges swap
+    // and the caption moves down and right by a pixel.
+    std::uint32_t const light = look.is_pressed ? shade(look.face_rgb, -45) : shade(look.face_rgb, 60);
+    std::uint32_t const dark = look.is_pressed ? shade(look.face_rgb, 60) : shade(look.face_rgb, -45);
+    fill_rect(rect, 0x000000);
+    PixelRect const inner { rect.x + 1, rect.y + 1, rect.width - 2, rect.height - 2 };
+    fill_rect(inner, dark);
+    fill_rect({ inner.x, inner.y, inner.width - 1, inner.height - 1 }, light);
+    PixelRect const face { inner.x + 1, inner.y + 1, inner.width - 2, inner.height - 2 };
+    fill_rect(face, look.face_rgb);
+
+    int const offset = look.is_pressed ? 1 : 0;
+    std::uint32_t const ink = text_colour_on(look.face_rgb);
+    PixelSize const size = m_typesetter.measure(font, caption);
+    PixelRect const text_box { face.x + offset, face.y + (face.height - size.height) / 2 + offset, face.width, size.height };
+    draw_text(font, caption, ink, text_box, Alignment::Center);
+
+    if (look.has_focus) {
+        // The focus mark: a dotted frame inside the face.
+        PixelRect const mark { face.x + 2, face.y + 2, face.width - 4, face.height - 4 };
+        for (int x = mark.x; x < mark.x + mark.width; x += 2) {
+            fill_rect({ x, mark.y, 1, 1 }, ink);
+            fill_rect({ x, mark.y + mark.height - 1, 1, 1 }, ink);
+        }
+        for (int y = mark.y; y < mark.y + mark.height; y += 2) {
+            fill_rect({ mark.x, y, 1, 1 }, ink);
+            fill_rect({ mark.x + mark.width - 1, y, 1, 1 }, ink);
+        }
+    }
+}
+
+}
