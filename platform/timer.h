@@ -38,6 +38,8 @@ public:
     std::optional<TimePoint> next_due() const { return m_next_due; }
     // Runs one tick due at or before now: the deadline moves past now first, then Timer is raised.
     void fire(TimePoint now);
+    // Raises Timer once, now, leaving the deadlines as they are (for the scripted driver).
+    void raise_now() const { raise(on_timer); }
 
     std::function<void()> on_timer;
 

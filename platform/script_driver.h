@@ -1,0 +1,79 @@
+#pragma once
+
+#include "platform/clock.h"
+#include "platform/form.h"
+#include "platform/script_properties.h"
+
+#include <iosfwd>
+#include <optional>
+#include <string_view>
+
+namespace platform {
+
+class RecordingSpeaker;
+class Typesetter;
+
+// One command of a script: its verb and the rest of the line after the first space.
+struct ScriptLine {
+    std::string_view verb;
+    std::string_view argument;
+};
+
+// Splits a line into verb and argument; nothing for a blank line or a comment ("# ...").
+std::optional<ScriptLine> parse_script_line(std::string_view line);
+
+// Runs a form from a script, one command a line, in the form's virtual time:
+//   advance MS        let MS milliseconds pass; every tick due by then runs at its due time
+//   tick TIMER        raise that timer's Timer once, now
+//   click BUTTON      a mouse click on a visible command button
+//   key KEY           tab, shift+tab, up, down, left, right, space, enter
+//   get NAME.PROP     print a property ("Image3(11).Top")
+//   set NAME.PROP V   write a property as a procedure would, with its events
+//   focus             print the name of the button with the focus, or -
+//   beeps             print the tones since the last beeps as FREQ/MS ..., or -
+//   running           print True while the program runs, False once it has ended
+//   shot FILE         write the window as drawn now to a PNG file
+// Once the program has ended only running and beeps are accepted.
+class ScriptDriver {
+public:
+    ScriptDriver(Form& form, VirtualClock& clock, RecordingSpeaker& speaker, Typesetter& typesetter);
+
+    // Runs every command of `in`, printing what they read on `out`. Returns the exit status:
+    // 0 at the end of the input; 2 after a bad line, named with its number on `err`; 1 after a
+    // runtime error raised by a procedure, whose report goes to `err`.
+    int run(std::istream& in, std::ostream& out, std::ostream& err);
+
+private:
+    using Handler = void (ScriptDriver::*)(std::string_view argument, std::ostream& out);
+    struct Command {
+        std::string_view verb;
+        Handler handler;
+        bool allowed_after_end;
+    };
+    static const Command& command_for(std::string_view verb);
+
+    void execute(const ScriptLine& line, std::ostream& out);
+
+    void advance(std::string_view argument, std::ostream& out);
+    void tick(std::string_view argument, std::ostream& out);
+    void click(std::string_view argument, std::ostream& out);
+    void key(std::string_view argument, std::ostream& out);
+    void get(std::string_view argument, std::ostream& out);
+    void set(std::string_view argument, std::ostream& out);
+    void focus(std::string_view argument, std::ostream& out);
+    void beeps(std::string_view argument, std::ostream& out);
+    void running(std::string_view argument, std::ostream& out);
+    void shot(std::string_view argument, std::ostream& out);
+
+    ControlRef control_named(std::string_view name) const;
+    template<typename Kind>
+    Kind& control_of_kind(std::string_view name, std::string_view kind) const;
+
+    Form& m_form;
+    VirtualClock& m_clock;
+    RecordingSpeaker& m_speaker;
+    Typesetter& m_typesetter;
+    PropertyAccess m_properties;
+};
+
+}
