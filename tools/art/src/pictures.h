@@ -1,0 +1,35 @@
+#pragma once
+// The drawing of each picture of the game, by subject. Each function draws into a canvas of the
+// picture's file size.
+#include "canvas.h"
+
+namespace art {
+
+// garden.cpp
+void draw_garden(const Canvas& canvas);
+
+// balloons.cpp: `scheme` is a digit 0..9, or tricolour_scheme for the red, white and black one.
+inline constexpr int tricolour_scheme = 10;
+void draw_balloon(const Canvas& canvas, int scheme);
+void draw_torn_balloon(const Canvas& canvas, int scheme);
+void draw_burst(const Canvas& canvas, int scheme);
+
+// flowers.cpp: the fifteen flower kinds, 0..14.
+void draw_flower(const Canvas& canvas, int kind);
+
+// scenery.cpp
+void draw_tree(const Canvas& canvas);
+void draw_clouds(const Canvas& canvas);
+void draw_shrub(const Canvas& canvas);
+enum class Bush { cream, red };
+void draw_bush(const Canvas& canvas, Bush bush);
+
+// badges.cpp
+void draw_banner(const Canvas& canvas);
+void draw_card_nine(const Canvas& canvas);
+
+// arrow.cpp
+void draw_arrow(const Canvas& canvas);
+void draw_icon(const Canvas& canvas);
+
+}
