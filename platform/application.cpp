@@ -50,7 +50,7 @@ Application::Application(std::string program_name)
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
-        throw StartupError(m_program_name + ": cannot open a display (" + SDL_GetError() + "); start it from a desktop session");
+        throw StartupError(std::string("cannot open a display (") + SDL_GetError() + "); start it from a desktop session");
 }
 
 Application::~Application()
@@ -66,7 +66,7 @@ void Application::open_window(Form& form, std::span<const std::byte> icon_png)
     m_window = SDL_CreateWindow(form.caption().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
         size.height, SDL_WINDOW_HIDDEN);
     if (!m_window)
-        throw StartupError(m_program_name + ": cannot open the game window (" + SDL_GetError() + ")");
+        throw StartupError(std::string("cannot open the game window (") + SDL_GetError() + ")");
     if (SDL_Surface* icon = IMG_Load_RW(SDL_RWFromConstMem(icon_png.data(), static_cast<int>(icon_png.size())), 1)) {
         SDL_SetWindowIcon(m_window, icon);
         SDL_FreeSurface(icon);
@@ -141,7 +141,7 @@ void Application::present(Form& form)
         return;
     SDL_Surface* surface = SDL_GetWindowSurface(m_window);
     if (!surface)
-        throw StartupError(m_program_name + ": cannot draw the window (" + SDL_GetError() + ")");
+        throw StartupError(std::string("cannot draw the window (") + SDL_GetError() + ")");
     std::vector<SDL_Rect> updated;
     for (PixelRect const& area : form.take_damage()) {
         SurfacePainter painter(surface, area, m_typesetter, m_scaled);

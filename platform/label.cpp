@@ -21,13 +21,24 @@ void Label::set_caption(std::string caption)
         return; // the text stays as it is: nothing to redraw, no Change
     change([&] {
         m_caption = std::move(caption);
-        if (m_auto_size && context()) {
-            PixelSize const size = context()->measure_text(m_font, m_caption);
-            box().width = static_cast<Twips>(size.width * kTwipsPerPixel);
-            box().height = static_cast<Twips>(size.height * kTwipsPerPixel);
-        }
+        fit_to_caption();
     });
     raise(on_change);
+}
+
+void Label::attach(FormContext& context)
+{
+    VisualControl::attach(context);
+    fit_to_caption();
+}
+
+void Label::fit_to_caption()
+{
+    if (!m_auto_size || !context())
+        return;
+    PixelSize const size = context()->measure_text(m_font, m_caption);
+    box().width = static_cast<Twips>(size.width * kTwipsPerPixel);
+    box().height = static_cast<Twips>(size.height * kTwipsPerPixel);
 }
 
 void Label::paint(Painter& painter) const

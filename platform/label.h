@@ -42,11 +42,16 @@ public:
     void set_caption(std::string caption);
     void set_fore_color(Colour colour) { update(m_fore_color, colour); }
 
+    // An auto-sized label takes its caption's size when it joins the form.
+    void attach(FormContext& context) override;
+
     std::function<void()> on_change;
 
     void paint(Painter& painter) const override;
 
 private:
+    void fit_to_caption();
+
     std::string m_caption;
     Colour m_fore_color;
     Colour m_back_color;

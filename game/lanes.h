@@ -1,0 +1,50 @@
+#pragma once
+
+#include "form/frmdelvano.h"
+#include "platform/speaker.h"
+
+#include <array>
+#include <cstdint>
+
+namespace game {
+
+// One of the three lanes that the leftward arrow crosses, with its controls and constants.
+struct Lane {
+    const char* name;
+    platform::Image& balloon;
+    platform::Label& digit;
+    platform::Image& falling_piece;
+    platform::CommandButton& spawn_button;
+    platform::CommandButton& check_button;
+    // The digit a spawn draws from the tick counter x: (x Mod digit_modulus) + first_digit.
+    std::int32_t digit_modulus;
+    std::int32_t first_digit;
+    // How far the balloon rises on each tick of the rise.
+    platform::Twips rise_step;
+    // The arrow's Left values, ends included, at which it stands in the lane's column.
+    platform::Twips column_start;
+    platform::Twips column_end;
+    platform::Tone tone;
+};
+
+// The three lanes, and the orders in which the procedures visit them.
+class Lanes {
+public:
+    explicit Lanes(form::Frmdelvano& form);
+
+    Lane& right() { return m_right; }
+    Lane& middle() { return m_middle; }
+    Lane& left() { return m_left; }
+
+    // The order in which the leftward arrow meets them: right, middle, left.
+    std::array<Lane*, 3> in_arrow_order() { return { &m_right, &m_middle, &m_left }; }
+    // The order of the rise and of the falling pieces: right, left, middle.
+    std::array<Lane*, 3> in_piece_order() { return { &m_right, &m_left, &m_middle }; }
+
+private:
+    Lane m_right;
+    Lane m_middle;
+    Lane m_left;
+};
+
+}
