@@ -80,6 +80,8 @@ public:
     bool has_damage() const { return !m_damage.empty(); }
     void paint(Painter& painter, const PixelRect& clip) const;
 
+    // The drawn controls other than buttons, from the bottom (drawn first) to the top.
+    const std::vector<VisualControl*>& stacking_order() const { return m_bottom_first; }
     // Every control, in creation order.
     const std::vector<ControlRef>& controls() const { return m_controls; }
     // Lookup by name ("Label7", "Image3(11)"), for the scripted driver and tests.
