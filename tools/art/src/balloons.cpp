@@ -166,6 +166,40 @@ void draw_balloon(const Canvas& canvas, int scheme)
     check(cr, "drawing a balloon");
 }
 
+namespace {
+// A strip of torn rubber along a curve from (x0, y0) through (x1, y1) to (x2, y2), narrowing
+// from `width` and ending in a ragged tip.
+void shred_path(cairo_t* cr, double x0, double y0, double x1, double y1, double x2, double y2, double width, Random& random)
+{
+    const int steps = 10;
+    std::vector<std::pair<double, double>> left, right;
+    for (int i = 0; i <= steps; ++i) {
+        double t = double(i) / steps, u = 1 - t;
+        double x = u * u * x0 + 2 * u * t * x1 + t * t * x2, y = u * u * y0 + 2 * u * t * y1 + t * t * y2;
+        double dx = 2 * u * (x1 - x0) + 2 * t * (x2 - x1), dy = 2 * u * (y1 - y0) + 2 * t * (y2 - y1);
+        double length = std::hypot(dx, dy);
+        double nx = -dy / length, ny = dx / length;
+        double half = width / 2 * (1 - 0.55 * t) * random.uniform(0.85, 1.15);
+        left.push_back({x + nx * half, y + ny * half});
+        right.push_back({x - nx * half, y - ny * half});
+    }
+    cairo_move_to(cr, left[0].first, left[0].second);
+    for (auto& [x, y] : left)
+        cairo_line_to(cr, x, y);
+    // The ragged end: teeth between the two edges.
+    auto [lx, ly] = left.back();
+    auto [rx, ry] = right.back();
+    double dx = x2 - x1, dy = y2 - y1, d = std::hypot(dx, dy);
+    for (int k = 1; k <= 3; ++k) {
+        double t = k / 4.0, reach = (k % 2 ? 4.5 : 1) * random.uniform(0.7, 1.3);
+        cairo_line_to(cr, lx + (rx - lx) * t + dx / d * reach, ly + (ry - ly) * t + dy / d * reach);
+    }
+    for (auto it = right.rbegin(); it != right.rend(); ++it)
+        cairo_line_to(cr, it->first, it->second);
+    cairo_close_path(cr);
+}
+}
+
 void draw_torn_balloon(const Canvas& canvas, int scheme)
 {
     // Drawn as it is shown: squeezed to 117 x 81 pixels as a falling piece.
@@ -173,83 +207,92 @@ void draw_torn_balloon(const Canvas& canvas, int scheme)
     cairo_t* cr = canvas.cr();
     const Scheme s = scheme_of(scheme);
     Random random(300 + scheme);
-    const double kx = 58, ky = 58; // the knot
+    const double cx = 58, knot_y = 60, rx = 27, ry = 27, top = knot_y - 2 * ry;
 
-    // Shreds of rubber, fanning up and out from the knot, each with a ragged tip.
+    // What is left: the lower part of the balloon below a ragged tear, and strips of rubber
+    // flung out from the tear.
     cairo_new_path(cr);
-    const int shreds = 8;
-    for (int i = 0; i < shreds; ++i) {
-        double angle = -M_PI * (0.02 + 0.96 * i / (shreds - 1)) + random.uniform(-0.12, 0.12);
-        double length = random.uniform(30, 44) * (i % 2 ? 0.8 : 1);
-        double half = random.uniform(0.16, 0.24);
-        double bx = kx, by = ky - 6;
-        auto at = [&](double r, double a) { return std::pair{bx + r * std::cos(a), by + r * std::sin(a) * 0.95}; };
-        auto [x0, y0] = at(5, angle - half * 2.4);
-        auto [x1, y1] = at(length * 0.72, angle - half);
-        cairo_move_to(cr, x0, y0);
-        cairo_curve_to(cr, x0, y0, x1 - 2, y1, x1, y1);
-        int teeth = 3;
-        for (int t = 0; t <= teeth * 2; ++t) {
-            double a = angle - half + 2 * half * t / (teeth * 2);
-            double r = (t % 2 ? length : length * 0.8) * random.uniform(0.9, 1.05);
-            auto [x, y] = at(r, a);
-            cairo_line_to(cr, x, y);
-        }
-        auto [x2, y2] = at(length * 0.72, angle + half);
-        auto [x3, y3] = at(5, angle + half * 2.4);
-        cairo_line_to(cr, x2, y2);
-        cairo_curve_to(cr, x2 - 1, y2, x3, y3, x3, y3);
-        cairo_close_path(cr);
+    cairo_move_to(cr, cx - rx - 4, knot_y + 4);
+    for (int i = 0; i <= 12; ++i) {
+        double x = cx - rx - 2 + (2 * rx + 4) * i / 12.0;
+        double y = top + ry * 0.95 + (i % 2 ? -7 : 4) * random.uniform(0.6, 1.3);
+        cairo_line_to(cr, x, y);
     }
-    // The crumpled neck that holds the shreds together.
-    ellipse_path(cr, kx, ky - 8, 13, 9);
-    cairo_path_t* shape = cairo_copy_path(cr);
-
-    cairo_save(cr);
-    cairo_clip_preserve(cr);
+    cairo_line_to(cr, cx + rx + 4, knot_y + 4);
+    cairo_close_path(cr);
+    cairo_path_t* tear = cairo_copy_path(cr);
     cairo_new_path(cr);
-    paint_colours(cr, s, 16, 56, 117);
-    if (s.has_rim) {
-        cairo_append_path(cr, shape);
-        set_colour(cr, s.rim);
-        cairo_set_line_width(cr, 5);
-        cairo_stroke(cr);
-    }
-    // Creases: darker near the knot, lit on the upper left of every shred.
-    cairo_pattern_t* dark = cairo_pattern_create_radial(kx, ky - 6, 4, kx, ky - 6, 46);
-    add_stop(dark, 0, {0, 0, 0}, 0.45);
-    add_stop(dark, 0.45, {0, 0, 0}, 0.05);
-    add_stop(dark, 1, {1, 1, 1}, 0.25);
-    cairo_set_source(cr, dark);
-    cairo_paint(cr);
-    cairo_pattern_destroy(dark);
-    cairo_restore(cr);
-    cairo_append_path(cr, shape);
-    set_colour(cr, outline_of(s));
-    cairo_set_line_width(cr, 1.1);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke(cr);
-    cairo_path_destroy(shape);
 
-    // Flying bits of rubber.
-    for (int i = 0; i < 5; ++i) {
-        double a = -M_PI * random.uniform(0.05, 0.95), r = random.uniform(44, 54);
-        double x = kx + r * std::cos(a) * 1.05, y = ky - 6 + r * std::sin(a) * 0.85;
-        if (y < 3)
-            y = 3;
+    struct Strip {
+        double x0, y0, x1, y1, x2, y2, width;
+    };
+    const Strip strips[] = {
+        {cx - 20, 36, cx - 36, 22, cx - 52, 26, 13},
+        {cx - 9, 33, cx - 14, 16, cx - 26, 5, 11},
+        {cx + 6, 33, cx + 12, 14, cx + 6, 2, 10},
+        {cx + 18, 35, cx + 34, 18, cx + 50, 14, 13},
+        {cx + 24, 42, cx + 40, 40, cx + 54, 48, 10},
+        {cx - 24, 44, cx - 40, 46, cx - 52, 56, 9},
+    };
+    auto paint = [&](auto&& shape) {
+        // Colour, volume, then outline, for one piece of rubber.
+        cairo_save(cr);
+        shape();
+        cairo_clip_preserve(cr);
         cairo_new_path(cr);
-        cairo_move_to(cr, x - 3, y + 1);
-        cairo_line_to(cr, x + random.uniform(1, 4), y - 3);
-        cairo_line_to(cr, x + 3, y + 2.5);
-        cairo_close_path(cr);
-        set_colour(cr, s.bands[static_cast<size_t>(i) % s.bands.size()]);
-        cairo_fill_preserve(cr);
+        paint_colours(cr, s, top, knot_y, 117);
+        if (s.has_rim) {
+            shape();
+            set_colour(cr, s.rim);
+            cairo_set_line_width(cr, 5);
+            cairo_stroke(cr);
+        }
+        paint_volume(cr, cx, top + ry, rx * 1.2, ry * 1.1, 0.9);
+        cairo_restore(cr);
+        shape();
         set_colour(cr, outline_of(s));
-        cairo_set_line_width(cr, 0.8);
+        cairo_set_line_width(cr, 1.1);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
         cairo_stroke(cr);
+    };
+    for (const Strip& strip : strips)
+        paint([&] {
+            cairo_new_path(cr);
+            Random shape(900 + static_cast<std::uint64_t>(strip.x2 * 7 + strip.y2));
+            shred_path(cr, strip.x0, strip.y0, strip.x1, strip.y1, strip.x2, strip.y2, strip.width, shape);
+        });
+    // The remains, clipped by the tear, with the shine of the balloon on them.
+    cairo_save(cr);
+    cairo_append_path(cr, tear);
+    cairo_clip(cr);
+    paint([&] { body_path(cr, cx, top, rx, ry); });
+    ellipse_path(cr, cx - rx * 0.6, top + ry * 1.15, 2.2, 5, 0.3);
+    set_colour(cr, {1, 1, 1}, 0.8);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    // The torn edge itself, outlined where it crosses the balloon.
+    cairo_save(cr);
+    body_path(cr, cx, top, rx, ry);
+    cairo_clip(cr);
+    cairo_append_path(cr, tear);
+    set_colour(cr, outline_of(s));
+    cairo_set_line_width(cr, 1.3);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    cairo_path_destroy(tear);
+
+    // Pop lines around the tear.
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (double a : {-2.9, -2.3, -1.75, -1.3, -0.8, -0.25}) {
+        double r0 = 40, r1 = 49;
+        cairo_move_to(cr, cx + std::cos(a) * r0 * 1.15, 34 + std::sin(a) * r0 * 0.7);
+        cairo_line_to(cr, cx + std::cos(a) * r1 * 1.15, 34 + std::sin(a) * r1 * 0.7);
     }
-    draw_string(cr, kx, ky + 5, 81 - ky - 6, 3);
-    draw_knot(cr, kx, ky - 1, 7, s.has_rim ? s.rim : s.bands.back());
+    set_colour(cr, rgb8(60, 60, 60));
+    cairo_set_line_width(cr, 1.6);
+    cairo_stroke(cr);
+    draw_string(cr, cx, knot_y + 5, 81 - knot_y - 6, 3);
+    draw_knot(cr, cx, knot_y, 7, s.has_rim ? s.rim : s.bands.back());
     check(cr, "drawing a torn balloon");
 }
 
