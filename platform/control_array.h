@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/control.h"
 #include "platform/runtime_error.h"
 
 #include <cstdint>

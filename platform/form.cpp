@@ -100,7 +100,8 @@ void Form::key_down(Key key)
         break;
     case Key::Space:
     case Key::Enter:
-        if (m_focused)
+        // A procedure may have hidden the focused button; a hidden button takes no click.
+        if (m_focused && m_focused->can_take_focus())
             m_focused->click();
         break;
     }

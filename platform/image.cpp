@@ -13,6 +13,8 @@ Image::Image(ControlId id, Design design)
 
 void Image::set_picture(const Picture& picture)
 {
+    if (picture == m_picture)
+        return; // the same picture again: nothing to redraw
     change([&] {
         m_picture = picture;
         fit_to_picture();
