@@ -1,0 +1,236 @@
+// The scripted driver over the test form: property formats, writes with their events, input,
+// and the exit status for bad lines and runtime errors.
+
+#include "platform/runtime_error.h"
+#include "platform/script_driver.h"
+#include "platform/speaker.h"
+#include "tests/platform/test_form.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+using test::FormTest;
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+class ScriptDriverTest : public FormTest {
+protected:
+    ScriptDriverTest()
+    {
+        // Procedures as a game would wire them: tones, a counter in a hidden label, the exit.
+        form.procedure.on_click = [this] { speaker.beep({ 600, 500 }); };
+        form.holder.on_change = [this] { speaker.beep({ 440, 10 }); };
+        form.timer1.on_timer = [this] { speaker.beep({ 1000, 40 }); };
+        form.timer2.on_timer = [this] { form.holder.set_caption("ticked"); };
+        form.back.on_click = [this] { form.end(); };
+    }
+
+    Outcome run(const std::string& script)
+    {
+        std::istringstream in(script);
+        std::ostringstream out;
+        std::ostringstream err;
+        int const status = driver.run(in, out, err);
+        return { status, out.str(), err.str() };
+    }
+
+    platform::RecordingSpeaker speaker;
+    platform::ScriptDriver driver { form, clock, speaker, typesetter };
+};
+
+// One property read and how it prints.
+struct GetCase {
+    const char* name;
+    const char* target;
+    const char* printed;
+};
+
+class ScriptGetTest : public ScriptDriverTest, public testing::WithParamInterface<GetCase> { };
+
+TEST_P(ScriptGetTest, PrintsThePropertyInItsFormat)
+{
+    auto const outcome = run(std::string("get ") + GetParam().target + "\n");
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.out, std::string(GetParam().printed) + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, ScriptGetTest,
+    testing::Values(GetCase { "ImageLeft", "Image1.Left", "150" },
+        GetCase { "ImagePicture", "Image2.Picture", "Image2" },
+        GetCase { "ImageStretch", "Image3.Stretch", "True" },
+        GetCase { "ArrayElementTop", "Command1(1).Top", "600" },
+        GetCase { "LabelCaption", "Label1.Caption", "0" },
+        GetCase { "ArabicCaption", "Label4.Caption", "خروج" },
+        GetCase { "LabelHidden", "Label1.Visible", "False" },
+        GetCase { "LabelBackColor", "Label3.BackColor", "&H0000FF00" },
+        GetCase { "LabelForeColor", "Label3.ForeColor", "&H00FF0000" },
+        GetCase { "TransparentBackStyle", "Label2.BackStyle", "0" },
+        GetCase { "OpaqueBackStyle", "Label3.BackStyle", "1" },
+        GetCase { "RightAlignment", "Label4.Alignment", "1" },
+        GetCase { "CentreAlignment", "Label3.Alignment", "2" },
+        GetCase { "AutoSize", "Label2.AutoSize", "False" },
+        GetCase { "LabelTabIndex", "Label2.TabIndex", "5" },
+        GetCase { "FontName", "Label2.FontName", "Arial" },
+        GetCase { "FontSize", "Label2.FontSize", "12" },
+        GetCase { "FontBold", "Label2.FontBold", "True" },
+        GetCase { "ButtonStyle", "Command3.Style", "1" },
+        GetCase { "ButtonTabIndex", "Command3.TabIndex", "4" },
+        GetCase { "ButtonValueReadsFalse", "Command3.Value", "False" },
+        GetCase { "ButtonBackColor", "Command3.BackColor", "&H00008080" },
+        GetCase { "TimerInterval", "Timer1.Interval", "0" },
+        GetCase { "TimerEnabled", "Timer1.Enabled", "True" },
+        GetCase { "ShapeFillColor", "Shape1.FillColor", "&H0000C000" },
+        GetCase { "ShapeBorderWidth", "Shape1.BorderWidth", "3" },
+        GetCase { "LineX1", "Line1.X1", "900" },
+        GetCase { "LineY2", "Line1.Y2", "2175" },
+        GetCase { "LineBorderColor", "Line1.BorderColor", "&H000000FF" }),
+    [](const testing::TestParamInfo<GetCase>& info) { return info.param.name; });
+
+TEST_F(ScriptDriverTest, SetWritesThroughTheSettersWithTheirEvents)
+{
+    auto const outcome = run(
+        "# a caption write runs Change, a Value write runs Click\n"
+        "set Label1.Caption two words\n"
+        "get Label1.Caption\n"
+        "set Command2.Value True\n"
+        "beeps\n"
+        "beeps\n"
+        "set Image1.Width 1062.5\n"
+        "get Image1.Width\n"
+        "set Image4.Picture Image1\n"
+        "get Image4.Picture\n"
+        "get Image4.Width\n"
+        "set Command3.BackColor &H000000FF\n"
+        "get Command3.BackColor\n"
+        "set Label2.Visible False\n"
+        "get Label2.Visible\n");
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.out,
+        "two words\n"
+        "440/10 600/500\n"
+        "-\n"
+        "1062.5\n"
+        "Image1\n"
+        "300\n"
+        "&H000000FF\n"
+        "False\n");
+}
+
+TEST_F(ScriptDriverTest, TimeKeysClicksAndFocus)
+{
+    auto const outcome = run(
+        "set Timer1.Interval 40\n"
+        "advance 120\n"
+        "beeps\n"
+        "tick Timer2\n"
+        "get Label1.Caption\n"
+        "focus\n"
+        "key tab\n"
+        "focus\n"
+        "key shift+tab\n"
+        "focus\n"
+        "click Command1(0)\n"
+        "focus\n"
+        "running\n");
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.out,
+        "1000/40 1000/40 1000/40\n"
+        "ticked\n"
+        "Command1(2)\n"
+        "Command1(1)\n"
+        "Command1(2)\n"
+        "Command1(0)\n"
+        "True\n");
+}
+
+TEST_F(ScriptDriverTest, ShotWritesTheWindowAsAPicture)
+{
+    std::string const path = std::string(TEST_OUTPUT_DIR) + "/script_driver_shot.png";
+    std::remove(path.c_str());
+    auto const outcome = run("shot " + path + "\n");
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    std::ifstream written(path, std::ios::binary);
+    char signature[4] = {};
+    written.read(signature, 4);
+    EXPECT_EQ(std::string(signature + 1, 3), "PNG");
+}
+
+// A script whose last line is bad: the driver stops there with status 2 naming the line.
+struct BadLineCase {
+    const char* name;
+    const char* script;
+    int line;
+    const char* text;
+};
+
+class ScriptBadLineTest : public ScriptDriverTest, public testing::WithParamInterface<BadLineCase> { };
+
+TEST_P(ScriptBadLineTest, StopsWithStatusTwoNamingTheLine)
+{
+    auto const& bad = GetParam();
+    auto const outcome = run(std::string(bad.script) + "\nrunning\n");
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_NE(outcome.err.find("line " + std::to_string(bad.line) + ":"), std::string::npos) << outcome.err;
+    EXPECT_NE(outcome.err.find(bad.text), std::string::npos) << outcome.err;
+    EXPECT_EQ(outcome.out.find("True"), std::string::npos) << "the driver went on after the bad line";
+}
+
+INSTANTIATE_TEST_SUITE_P(BadLines, ScriptBadLineTest,
+    testing::Values(BadLineCase { "UnknownCommand", "jump 3", 1, "jump 3" },
+        BadLineCase { "UnknownControl", "get Label99.Caption", 1, "get Label99.Caption" },
+        BadLineCase { "UnknownProperty", "get Label1.Picture", 1, "get Label1.Picture" },
+        BadLineCase { "NoProperty", "get Label1", 1, "get Label1" },
+        BadLineCase { "ReadOnlyProperty", "set Label1.BackColor &H00000000", 1, "set Label1.BackColor" },
+        BadLineCase { "MalformedPosition", "set Image1.Left abc", 1, "set Image1.Left abc" },
+        BadLineCase { "MalformedBoolean", "set Label1.Visible yes", 1, "set Label1.Visible yes" },
+        BadLineCase { "MalformedColour", "set Label1.ForeColor &HXYZ", 1, "set Label1.ForeColor &HXYZ" },
+        BadLineCase { "NegativeInterval", "set Timer1.Interval -5", 1, "set Timer1.Interval -5" },
+        BadLineCase { "ValueFalse", "set Command2.Value False", 1, "set Command2.Value False" },
+        BadLineCase { "PictureFromALabel", "set Image1.Picture Label1", 1, "set Image1.Picture Label1" },
+        BadLineCase { "MissingValue", "set Label1.Caption", 1, "set Label1.Caption" },
+        BadLineCase { "MalformedAdvance", "advance soon", 1, "advance soon" },
+        BadLineCase { "UnknownKey", "key escape", 1, "key escape" },
+        BadLineCase { "ClickOnAHiddenButton", "click Command2", 1, "click Command2" },
+        BadLineCase { "ClickOnALabel", "click Label2", 1, "click Label2" },
+        BadLineCase { "TickOnAButton", "tick Command3", 1, "tick Command3" },
+        BadLineCase { "CountsCommentsAndBlankLines", "# start\n\nget Image1.Left\nget Nope.Left", 4, "get Nope.Left" },
+        BadLineCase { "AfterTheEnd", "click Command3\nrunning\nbeeps\nget Label1.Caption", 4, "get Label1.Caption" }),
+    [](const testing::TestParamInfo<BadLineCase>& info) { return info.param.name; });
+
+TEST_F(ScriptDriverTest, AfterTheEndOnlyRunningAndBeepsAreAccepted)
+{
+    auto const outcome = run("set Command2.Value True\nclick Command3\nrunning\nbeeps\nadvance 10\n");
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_EQ(outcome.out, "False\n600/500\n");
+    EXPECT_NE(outcome.err.find("line 5:"), std::string::npos) << outcome.err;
+}
+
+TEST_F(ScriptDriverTest, ARuntimeErrorInAProcedureStopsWithStatusOne)
+{
+    form.procedure.on_click = [] { throw platform::RuntimeError(platform::ErrorKind::Overflow, "Command2_Click"); };
+    auto const outcome = run("get Label1.Caption\nset Command2.Value True\nrunning\n");
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.out, "0\n");
+    EXPECT_EQ(outcome.err, "Run-time error 6: Overflow (Command2_Click)\n");
+}
+
+TEST(ScriptLineTest, SplitsTheVerbFromTheRestOfTheLine)
+{
+    auto const line = platform::parse_script_line("set Label4.Caption  خروج now\r");
+    ASSERT_TRUE(line.has_value());
+    EXPECT_EQ(line->verb, "set");
+    EXPECT_EQ(line->argument, "Label4.Caption  خروج now");
+    EXPECT_FALSE(platform::parse_script_line("   # a note").has_value());
+    EXPECT_FALSE(platform::parse_script_line("  \t ").has_value());
+}
+
+}
