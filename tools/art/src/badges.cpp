@@ -42,7 +42,7 @@ void draw_card_nine(const Canvas& canvas)
     set_colour(cr, {1, 1, 1});
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
-    draw_text_centred(cr, "٩", W / 2, H / 2, {.font = "Noto Sans Arabic UI Bold 40", .colour = {1, 1, 1}});
+    draw_text_centred(cr, "٩", W / 2, H / 2, {.font = "Noto Sans Arabic UI Bold 52", .colour = {1, 1, 1}});
 }
 
 }

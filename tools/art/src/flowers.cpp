@@ -30,7 +30,7 @@ void rosebud_on_stem(cairo_t* cr, double W, double H)
     draw_rose_leaf(cr, W * 0.52, H * 0.42, W * 0.45, -2.6, leaf, 5);
     draw_rose_leaf(cr, W * 0.55, H * 0.62, W * 0.45, -0.4, shade(leaf, 0.9), 5);
     draw_rose_leaf(cr, W * 0.52, H * 0.8, W * 0.4, -2.8, shade(leaf, 0.95), 3);
-    draw_rosebud(cr, W * 0.55, H * 0.14, H * 0.14, rgb8(246, 128, 170), -M_PI / 2);
+    draw_rosebud(cr, W * 0.55, H * 0.19, H * 0.17, rgb8(244, 110, 160), -M_PI / 2);
 }
 
 void rose_head(cairo_t* cr, double W, double H, Rgb colour, std::uint64_t seed, bool leaves_behind)

@@ -7,6 +7,7 @@
 #include "shading.h"
 #include "text.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace art {
@@ -36,8 +37,9 @@ void sky(cairo_t* cr, double W)
             double x = c.x + random.uniform(-0.5, 0.5) * c.w, y = c.y + random.uniform(-0.3, 0.3) * c.h;
             double r = c.h * random.uniform(0.45, 0.8);
             cairo_pattern_t* g = cairo_pattern_create_radial(x, y - r * 0.2, 0, x, y, r);
-            add_stop(g, 0, {1, 1, 1}, 0.85);
-            add_stop(g, 0.6, {1, 1, 1}, 0.5);
+            add_stop(g, 0, {1, 1, 1}, 0.95);
+            add_stop(g, 0.7, {1, 1, 1}, 0.75);
+            add_stop(g, 0.9, {1, 1, 1}, 0.3);
             add_stop(g, 1, {1, 1, 1}, 0);
             ellipse_path(cr, x, y, r * 1.3, r);
             cairo_set_source(cr, g);
@@ -70,6 +72,43 @@ void wall(cairo_t* cr, double W)
     set_colour(cr, shade(ochre, 0.78), 0.35);
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
+    // Weathering: darker and paler patches of earth, a few cracks, straw flecks.
+    Random random(12);
+    for (int i = 0; i < 60; ++i) {
+        double x = random.uniform(0, W), y = random.uniform(wall_top + 8, lawn_top - 6);
+        ellipse_path(cr, x, y, random.uniform(8, 30), random.uniform(3, 9));
+        set_colour(cr, shade(ochre, random.uniform(0.8, 1.12)), 0.35);
+        cairo_fill(cr);
+    }
+    for (int i = 0; i < 14; ++i) {
+        double x = random.uniform(0, W), y = random.uniform(wall_top + 6, lawn_top - 40);
+        cairo_move_to(cr, x, y);
+        for (int k = 0; k < 4; ++k) {
+            x += random.uniform(-4, 4);
+            y += random.uniform(5, 10);
+            cairo_line_to(cr, x, y);
+        }
+    }
+    set_colour(cr, shade(ochre, 0.55), 0.6);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    for (int i = 0; i < 400; ++i) {
+        double x = random.uniform(0, W), y = random.uniform(wall_top + 4, lawn_top);
+        double a = random.uniform(-0.5, 0.5);
+        cairo_move_to(cr, x, y);
+        cairo_line_to(cr, x + 4 * std::cos(a), y + 4 * std::sin(a));
+    }
+    set_colour(cr, rgb8(236, 204, 130), 0.5);
+    cairo_set_line_width(cr, 0.8);
+    cairo_stroke(cr);
+    // The shadow the coping casts on the face of the wall.
+    cairo_rectangle(cr, 0, wall_top + 3, W, 8);
+    cairo_pattern_t* shadow = cairo_pattern_create_linear(0, wall_top + 3, 0, wall_top + 11);
+    add_stop(shadow, 0, {0, 0, 0}, 0.25);
+    add_stop(shadow, 1, {0, 0, 0}, 0);
+    cairo_set_source(cr, shadow);
+    cairo_fill(cr);
+    cairo_pattern_destroy(shadow);
 }
 
 void tower(cairo_t* cr)
@@ -252,12 +291,23 @@ void draw_garden(const Canvas& canvas)
 {
     cairo_t* cr = canvas.cr();
     const double W = canvas.width();
+    // Each layer gets the grain that suits it: none on the sky, a coarse one on the earthen wall,
+    // a fine one on the leaves, a mottling on the grass.
+    auto layer = [&](auto&& draw, std::uint32_t seed, double scale, double amount) {
+        Canvas part(canvas.width(), canvas.height());
+        draw(part);
+        add_texture(part, seed, scale, amount);
+        cairo_set_source_surface(cr, part.surface(), 0, 0);
+        cairo_paint(cr);
+    };
     sky(cr, W);
-    wall(cr, W);
-    tower(cr);
-    horse(cr, 545, 350, 0.95);
-    add_texture(canvas, 21, 14, 0.07);
+    layer([&](const Canvas& c) {
+        wall(c.cr(), W);
+        tower(c.cr());
+    }, 21, 14, 0.08);
+    horse(cr, 545, 350, 1.1);
     lawn(canvas);
+    lawn_texture(canvas);
     const Tree trees[] = {
         {268, 420, 300, 62, 70, rgb8(150, 196, 96), {}, false},
         {398, 418, 312, 56, 60, rgb8(110, 130, 70), rgb8(178, 112, 206), true},
@@ -265,11 +315,11 @@ void draw_garden(const Canvas& canvas)
         {732, 418, 318, 44, 56, rgb8(150, 98, 50), {}, false},
         {958, 422, 300, 60, 72, rgb8(70, 170, 46), {}, false},
     };
-    std::uint64_t seed = 40;
-    for (const Tree& t : trees)
-        garden_tree(cr, t, seed += 2);
-    add_texture(canvas, 22, 3, 0.05);
-    lawn_texture(canvas);
+    layer([&](const Canvas& c) {
+        std::uint64_t seed = 40;
+        for (const Tree& t : trees)
+            garden_tree(c.cr(), t, seed += 2);
+    }, 22, 3, 0.06);
     date_stamp(cr);
     check(cr, "drawing the garden");
 }

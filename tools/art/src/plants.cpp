@@ -138,8 +138,8 @@ void draw_rose(cairo_t* cr, double cx, double cy, double radius, Rgb colour, std
 {
     Random random(seed);
     // A soft shade beneath the head.
-    ellipse_path(cr, cx + radius * 0.06, cy + radius * 0.08, radius * 1.0, radius * 0.92);
-    set_colour(cr, shade(colour, 0.45), 0.6);
+    ellipse_path(cr, cx + radius * 0.06, cy + radius * 0.08, radius * 0.8, radius * 0.75);
+    set_colour(cr, shade(colour, 0.45), 0.5);
     cairo_fill(cr);
     struct Ring {
         int petals;
@@ -161,7 +161,7 @@ void draw_rose(cairo_t* cr, double cx, double cy, double radius, Rgb colour, std
     }
     // The tight centre: a cup with curled petal edges spiralling in.
     ellipse_path(cr, cx, cy, radius * 0.26, radius * 0.22);
-    fill_ball(cr, cx, cy, radius * 0.3, cx - radius * 0.1, cy - radius * 0.12, shade(colour, 0.9), 1.3, 0.45);
+    fill_ball(cr, cx, cy, radius * 0.3, cx - radius * 0.1, cy - radius * 0.12, shade(colour, 0.78), 1.08, 0.4);
     cairo_new_path(cr);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     for (int i = 0; i < 3; ++i) {
@@ -263,7 +263,7 @@ void draw_foliage(cairo_t* cr, double cx, double cy, double rx, double ry, Rgb c
 {
     Random random(seed);
     ellipse_path(cr, cx, cy, rx * 0.94, ry * 0.94);
-    fill_ball(cr, cx, cy, std::max(rx, ry), cx - rx * 0.4, cy - ry * 0.45, shade(colour, 0.8), 1.2, 0.45);
+    fill_ball(cr, cx, cy, std::max(rx, ry), cx - rx * 0.4, cy - ry * 0.45, shade(colour, 0.8), 1.2, 0.62);
     cairo_new_path(cr);
     struct Leaf {
         double x, y, angle, tone;
