@@ -149,12 +149,13 @@ void draw_bush(const Canvas& canvas, Bush bush)
     cairo_t* cr = canvas.cr();
     Random random(cream ? 400 : 410);
     draw_foliage(cr, W / 2, H * 0.58, W * 0.48, H * 0.41, rgb8(50, 120, 44), cream ? 401 : 411, W * 0.12, 320);
-    const int roses = cream ? 9 : 11;
+    const int roses = cream ? 11 : 15;
     for (int i = 0; i < roses; ++i) {
-        double a = random.uniform(0, 2 * M_PI), r = std::sqrt(random.uniform(0.05, 0.8));
+        // Spread evenly over the bush: a sunflower-seed spiral with a little jitter.
+        double a = i * 2.39996 + random.uniform(-0.3, 0.3), r = std::sqrt((i + 0.5) / roses) * 0.95;
         double x = W / 2 + std::cos(a) * r * W * 0.38, y = H * 0.55 + std::sin(a) * r * H * 0.32;
         Rgb colour = cream ? (i % 2 ? rgb8(252, 240, 204) : rgb8(250, 190, 150)) : (i % 3 ? rgb8(214, 20, 34) : rgb8(180, 10, 28));
-        draw_rose(cr, x, y, W * (cream ? 0.11 : 0.12) * random.uniform(0.85, 1.1), colour, 420 + i, 0.8);
+        draw_rose(cr, x, y, W * (cream ? 0.11 : 0.1) * random.uniform(0.85, 1.1), colour, 420 + i, 0.8);
     }
     add_texture(canvas, cream ? 430 : 431, 2, 0.06);
 }
