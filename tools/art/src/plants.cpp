@@ -157,11 +157,24 @@ void draw_rose(cairo_t* cr, double cx, double cy, double radius, Rgb colour, std
             double reach = radius * ring.reach * (0.85 + 0.15 * openness) * random.uniform(0.92, 1.04);
             petal_path(cr, cx, cy, a, radius * ring.inner, reach, radius * ring.width);
             fill_petal(cr, cx, cy, radius * ring.reach, colour, ring.dark);
+            // The rolled lip of the petal catches the light.
+            cairo_save(cr);
+            petal_path(cr, cx, cy, a, radius * ring.inner, reach, radius * ring.width);
+            cairo_clip(cr);
+            cairo_new_path(cr);
+            cairo_arc(cr, cx, cy, reach - radius * 0.07, a - 0.55, a + 0.35);
+            set_colour(cr, shade(colour, 1.4), 0.75);
+            cairo_set_line_width(cr, radius * 0.07);
+            cairo_stroke(cr);
+            cairo_restore(cr);
         }
     }
     // The tight centre: a cup with curled petal edges spiralling in.
     ellipse_path(cr, cx, cy, radius * 0.26, radius * 0.22);
-    fill_ball(cr, cx, cy, radius * 0.3, cx - radius * 0.1, cy - radius * 0.12, shade(colour, 0.78), 1.08, 0.4);
+    // Pale roses are warm, not grey, in the shade of their centre.
+    const bool pale = colour.r + colour.g + colour.b > 2.4;
+    const Rgb heart = pale ? mix(colour, rgb8(196, 156, 70), 0.45) : shade(colour, 0.78);
+    fill_ball(cr, cx, cy, radius * 0.3, cx - radius * 0.1, cy - radius * 0.12, heart, 1.08, 0.4);
     cairo_new_path(cr);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     for (int i = 0; i < 3; ++i) {
@@ -170,8 +183,8 @@ void draw_rose(cairo_t* cr, double cx, double cy, double radius, Rgb colour, std
         cairo_new_sub_path(cr);
         cairo_arc(cr, cx + radius * 0.02 * i, cy + radius * 0.01 * i, r, a0, a0 + M_PI * 1.2);
     }
-    set_colour(cr, shade(colour, 0.5), 0.85);
-    cairo_set_line_width(cr, std::max(0.6, radius * 0.045));
+    set_colour(cr, shade(colour, 0.45), 0.9);
+    cairo_set_line_width(cr, std::max(0.7, radius * 0.065));
     cairo_stroke_preserve(cr);
     cairo_translate(cr, -radius * 0.025, -radius * 0.03);
     set_colour(cr, shade(colour, 1.3), 0.9);
