@@ -2,8 +2,13 @@
 
 #include "form/frmdelvano.h"
 #include "game/aiming.h"
+#include "game/arrow_flight.h"
+#include "game/balloon_rise.h"
+#include "game/falling_pieces.h"
+#include "game/hit_test.h"
 #include "game/holders.h"
 #include "game/lanes.h"
+#include "game/questions.h"
 #include "game/spawner.h"
 #include "game/start_up.h"
 #include "platform/speaker.h"
@@ -28,6 +33,11 @@ private:
     StartUp m_start_up;
     Spawner m_spawner;
     Aiming m_aiming;
+    ArrowFlight m_arrow_flight;
+    BalloonRise m_balloon_rise;
+    HitTest m_hit_test;
+    FallingPieces m_falling_pieces;
+    Questions m_questions;
 };
 
 }

@@ -1,0 +1,41 @@
+#include "game/questions.h"
+
+#include "game/conversions.h"
+
+namespace game {
+
+void Questions::check_answer(const Lane& lane)
+{
+    // Both captions are digits copied from templates, so equal texts mean equal numbers.
+    if (lane.digit.caption() == m_holders.answer.caption())
+        m_form.Command9.set_value(true);
+}
+
+void Questions::new_question()
+{
+    std::int16_t const kind = to_int16(mod(caption_as_int32(m_holders.tick_counter), kFlowerKinds));
+    write_caption(m_holders.answer, add(mod(caption_as_int32(m_holders.accumulator), kCountChoices), kFewestFlowers));
+
+    platform::Picture const& flower = m_form.Image9[kind].picture();
+    for (auto& place : m_form.Image5) {
+        place.set_visible(false);
+        place.set_picture(flower);
+    }
+    std::int16_t const last_shown = to_int16(subtract(caption_as_double(m_holders.answer), kFewestFlowers));
+    for (int place = 0; place <= last_shown; ++place)
+        m_form.Image5[place].set_visible(true);
+
+    show_next_bush();
+}
+
+void Questions::show_next_bush()
+{
+    for (int bush = 0; bush < kProgressBushes; ++bush) {
+        if (!m_form.Image8[bush].is_visible()) {
+            m_form.Image8[bush].set_visible(true);
+            return;
+        }
+    }
+}
+
+}
