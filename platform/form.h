@@ -69,7 +69,8 @@ public:
     CommandButton* button_at(PixelPoint point) const;
 
     // Timers: when the next tick is due, and running the ticks due by now, one per timer
-    // (several due at once run in the order of their names).
+    // (several due at once run in the order they were added: the design adds them in the order of
+    // their names).
     std::optional<TimePoint> next_due() const;
     void run_due_timers(TimePoint now);
     // Virtual time: every tick due up to and including `until` runs at its due time.

@@ -30,12 +30,14 @@ std::shared_ptr<const Bitmap> decode_picture(std::span<const std::byte> bytes, c
     SDL_Surface* decoded = IMG_Load_RW(stream, 1);
     if (!decoded)
         throw std::runtime_error("cannot decode the picture " + what + ": " + IMG_GetError());
+    bool const opaque = decoded->format->Amask == 0 && SDL_HasColorKey(decoded) == SDL_FALSE;
     // Converting to a format with alpha turns a GIF's transparent colour into transparent pixels.
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(decoded);
     if (!argb)
         throw std::runtime_error("cannot convert the picture " + what + ": " + SDL_GetError());
-    SDL_SetSurfaceBlendMode(argb, SDL_BLENDMODE_BLEND);
+    // An opaque picture is copied, not blended.
+    SDL_SetSurfaceBlendMode(argb, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     return std::make_shared<const Bitmap>(argb);
 }
 

@@ -1,0 +1,81 @@
+// How long the player waits: building the form and drawing the first screen, redrawing what a
+// tick changes, and a second of play in virtual time.
+#include "form/design_pictures.h"
+#include "form/frmdelvano.h"
+#include "form_pictures.h"
+#include "game/procedures.h"
+#include "platform/offscreen.h"
+#include "platform/speaker.h"
+#include "platform/typesetter.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+struct Game {
+    platform::VirtualClock clock;
+    platform::RecordingSpeaker speaker;
+    form::Frmdelvano form;
+    game::Procedures procedures;
+
+    explicit Game(platform::Typesetter& typesetter)
+        : form(clock, typesetter)
+        , procedures(form, speaker)
+    {
+        form.load();
+    }
+};
+
+// Creating the form, Load, and drawing the whole first screen. The pictures are decoded on the
+// first iteration only, as they are once per run of the game.
+void FirstScreen(benchmark::State& state)
+{
+    platform::Typesetter typesetter;
+    for (auto _ : state) {
+        Game game(typesetter);
+        platform::OffscreenCanvas canvas(game.form, typesetter);
+        canvas.paint();
+        benchmark::DoNotOptimize(canvas.pixel(500, 300));
+    }
+}
+BENCHMARK(FirstScreen)->Unit(benchmark::kMillisecond);
+
+// Decoding the largest pictures: the garden photograph and the tree.
+void DecodePicture(benchmark::State& state, form::PictureFile file)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(platform::decode_picture(file(), "bench"));
+}
+BENCHMARK_CAPTURE(DecodePicture, garden, form::pictures::garden_jpg)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DecodePicture, tree, form::pictures::tree_gif)->Unit(benchmark::kMillisecond);
+
+// A whole redraw of the window.
+void FullRedraw(benchmark::State& state)
+{
+    platform::Typesetter typesetter;
+    Game game(typesetter);
+    platform::OffscreenCanvas canvas(game.form, typesetter);
+    for (auto _ : state)
+        canvas.paint();
+}
+BENCHMARK(FullRedraw)->Unit(benchmark::kMicrosecond);
+
+// One second of play with the arrow flying: the ticks, and redrawing only what they changed.
+void SecondOfPlay(benchmark::State& state)
+{
+    platform::Typesetter typesetter;
+    Game game(typesetter);
+    platform::OffscreenCanvas canvas(game.form, typesetter);
+    canvas.paint();
+    for (auto _ : state) {
+        game.form.click(game.form.Command1[2]);
+        for (int frame = 0; frame < 25; ++frame) {
+            game.form.advance(game.clock, game.clock.now() + platform::Milliseconds(40));
+            for (auto const& area : game.form.take_damage())
+                canvas.paint(area);
+        }
+    }
+}
+BENCHMARK(SecondOfPlay)->Unit(benchmark::kMillisecond);
+
+}
