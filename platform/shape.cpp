@@ -8,15 +8,10 @@ namespace platform {
 
 void Shape::paint(Painter& painter) const
 {
-    PixelRect const bounds = pixel_bounds();
-    // The patch is filled with its fill colour, leaving a rim of its background colour inside
-    // the outline.
-    int const border = m_design.border_width;
-    painter.fill_rect(bounds, to_rgb(m_design.back_color));
-    int const inset = border + 2;
-    painter.fill_rect({ bounds.x + inset, bounds.y + inset, bounds.width - 2 * inset, bounds.height - 2 * inset },
-        to_rgb(m_design.fill_color));
-    painter.draw_frame(bounds, to_rgb(m_design.border_color), border);
+    // The patch is an oval filled with its fill colour, hatched in its background colour, inside
+    // its outline.
+    painter.draw_hatched_ellipse(pixel_bounds(), to_rgb(m_design.fill_color), to_rgb(m_design.back_color),
+        to_rgb(m_design.border_color), m_design.border_width);
 }
 
 Line::Line(ControlId id, Design design)

@@ -4,7 +4,7 @@
 
 namespace platform {
 
-// A filled rectangle with an outline.
+// A hatched oval with an outline.
 class Shape final : public VisualControl {
 public:
     struct Design {

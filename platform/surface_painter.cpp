@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace platform {
@@ -105,6 +106,44 @@ void SurfacePainter::draw_frame(const PixelRect& rect, std::uint32_t rgb, int wi
     fill_rect({ rect.x, rect.y + rect.height - width, rect.width, width }, rgb);
     fill_rect({ rect.x, rect.y, width, rect.height }, rgb);
     fill_rect({ rect.x + rect.width - width, rect.y, width, rect.height }, rgb);
+}
+
+void SurfacePainter::draw_hatched_ellipse(const PixelRect& rect, std::uint32_t fill_rgb, std::uint32_t hatch_rgb,
+    std::uint32_t border_rgb, int border_width)
+{
+    // Row by row: the outline is the part of each row between the outer ellipse and one
+    // border_width smaller; inside it, every third diagonal is hatched.
+    constexpr int kHatchSpacing = 3;
+    double const rx = rect.width / 2.0;
+    double const ry = rect.height / 2.0;
+    double const inner_rx = rx - border_width;
+    double const inner_ry = ry - border_width;
+    auto const half_width = [](double radius_x, double radius_y, double dy) {
+        double const t = 1.0 - (dy * dy) / (radius_y * radius_y);
+        return t <= 0.0 ? -1.0 : radius_x * std::sqrt(t);
+    };
+    for (int row = 0; row < rect.height; ++row) {
+        double const dy = row + 0.5 - ry;
+        double const outer = half_width(rx, ry, dy);
+        if (outer < 0.0)
+            continue;
+        int const y = rect.y + row;
+        int const outer_left = rect.x + static_cast<int>(std::lround(rx - outer));
+        int const outer_right = rect.x + static_cast<int>(std::lround(rx + outer));
+        double const inner = half_width(inner_rx, inner_ry, dy);
+        if (inner < 0.0) {
+            fill_rect({ outer_left, y, outer_right - outer_left, 1 }, border_rgb);
+            continue;
+        }
+        int const inner_left = rect.x + static_cast<int>(std::lround(rx - inner));
+        int const inner_right = rect.x + static_cast<int>(std::lround(rx + inner));
+        fill_rect({ outer_left, y, inner_left - outer_left, 1 }, border_rgb);
+        fill_rect({ inner_right, y, outer_right - inner_right, 1 }, border_rgb);
+        fill_rect({ inner_left, y, inner_right - inner_left, 1 }, fill_rgb);
+        for (int x = inner_left + ((kHatchSpacing - (inner_left + y) % kHatchSpacing) % kHatchSpacing); x < inner_right;
+             x += kHatchSpacing)
+            fill_rect({ x, y, 1, 1 }, hatch_rgb);
+    }
 }
 
 void SurfacePainter::draw_line(PixelPoint from, PixelPoint to, std::uint32_t rgb, int width)

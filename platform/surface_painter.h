@@ -24,6 +24,8 @@ public:
         std::string_view caption) override;
     void draw_line(PixelPoint from, PixelPoint to, std::uint32_t rgb, int width) override;
     void draw_frame(const PixelRect& rect, std::uint32_t rgb, int width) override;
+    void draw_hatched_ellipse(const PixelRect& rect, std::uint32_t fill_rgb, std::uint32_t hatch_rgb,
+        std::uint32_t border_rgb, int border_width) override;
 
 private:
     void blend(SDL_Surface* source, PixelPoint at);

@@ -87,8 +87,9 @@ TEST_F(PictureHoldersTest, CopiesShareTheirSourcesPixelsAndFiftyFivePicturesAreD
         SCOPED_TRACE(holder.name);
         const platform::Bitmap* bitmap = picture_of(holder.name).bitmap();
         distinct.insert(bitmap);
-        if (holder.copy_of)
+        if (holder.copy_of) {
             EXPECT_EQ(bitmap, picture_of(holder.copy_of).bitmap()) << "a copy of " << holder.copy_of;
+        }
     }
     EXPECT_EQ(distinct.size(), 55U);
     EXPECT_EQ(form::DesignPictures::shared().decoded_count(), 55U) << "each picture file is decoded once";
