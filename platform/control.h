@@ -15,7 +15,7 @@ struct FontSpec;
 // A control's design name, and its Index when it is an element of a control array.
 struct ControlId {
     std::string name;
-    std::optional<std::int16_t> index;
+    std::optional<std::int16_t> index {};
 
     std::string to_string() const; // "Label7", "Image3(11)"
     friend bool operator==(const ControlId&, const ControlId&) = default;
