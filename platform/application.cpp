@@ -8,6 +8,7 @@
 #include <SDL_image.h>
 #include <iostream>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -49,8 +50,16 @@ Application::Application(std::string program_name)
     // Draw into the window's own framebuffer: no GPU emulation behind it.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER"))
+        throw StartupError("cannot open a display (DISPLAY and WAYLAND_DISPLAY are not set); start it from a desktop session");
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         throw StartupError(std::string("cannot open a display (") + SDL_GetError() + "); start it from a desktop session");
+    // Without a display SDL falls back to drawing nowhere; the game would run unseen.
+    std::string_view const driver = SDL_GetCurrentVideoDriver();
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+        SDL_Quit();
+        throw StartupError("cannot open a display (no display answered); start it from a desktop session");
+    }
 }
 
 Application::~Application()
