@@ -8,6 +8,9 @@
 
 namespace game {
 
+// A digit label stands this far right of its balloon's Left.
+constexpr platform::Twips kDigitRightOfBalloon = 200;
+
 // One of the three lanes that the leftward arrow crosses, with its controls and constants.
 struct Lane {
     const char* name;

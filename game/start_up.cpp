@@ -1,10 +1,11 @@
 #include "game/start_up.h"
 
+#include "game/lanes.h"
+
 namespace game {
 
 namespace {
-// Where a digit stands on its balloon when the form loads.
-constexpr platform::Twips kDigitRightOfBalloon = 200;
+// How far below its balloon's Top a digit stands when the form loads.
 constexpr platform::Twips kDigitBelowBalloonTop = 70;
 }
 

@@ -20,11 +20,7 @@ using game::testing::LaneControls;
 
 class BalloonRiseTest : public GameTest {
 protected:
-    BalloonRiseTest()
-    {
-        for (auto const* lane : { &kRightLane, &kMiddleLane, &kLeftLane })
-            game::testing::record_clicks(lane->spawn_button_in(form), spawns, lane->name);
-    }
+    BalloonRiseTest() { game::testing::record_spawns(form, spawns); }
 
     void rise(int ticks)
     {

@@ -17,11 +17,7 @@ using game::testing::LaneControls;
 
 class FallingPiecesTest : public GameTest {
 protected:
-    FallingPiecesTest()
-    {
-        for (auto const* lane : { &kRightLane, &kMiddleLane, &kLeftLane })
-            game::testing::record_clicks(lane->spawn_button_in(form), spawns, lane->name);
-    }
+    FallingPiecesTest() { game::testing::record_spawns(form, spawns); }
 
     void fall(int ticks)
     {

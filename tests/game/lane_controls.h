@@ -42,6 +42,15 @@ inline void record_clicks(platform::CommandButton& button, std::vector<std::stri
     };
 }
 
+inline const LaneControls* const kLanes[] = { &kRightLane, &kMiddleLane, &kLeftLane };
+
+// Logs each lane's name when its spawn button is clicked.
+inline void record_spawns(form::Frmdelvano& form, std::vector<std::string>& log)
+{
+    for (auto const* lane : kLanes)
+        record_clicks(lane->spawn_button_in(form), log, lane->name);
+}
+
 // The design holder name of element `index` of a picture array: "Image9(3)".
 inline std::string holder_name(const char* array, int index) { return std::string(array) + "(" + std::to_string(index) + ")"; }
 
