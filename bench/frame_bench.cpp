@@ -5,9 +5,11 @@
 #include "form_pictures.h"
 #include "game/procedures.h"
 #include "platform/offscreen.h"
+#include "platform/scaled_bitmaps.h"
 #include "platform/speaker.h"
 #include "platform/typesetter.h"
 
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -59,6 +61,20 @@ void FullRedraw(benchmark::State& state)
         canvas.paint();
 }
 BENCHMARK(FullRedraw)->Unit(benchmark::kMicrosecond);
+
+// Scaling a falling piece's picture to a new height, as it shrinks while it falls.
+void ScalePiece(benchmark::State& state)
+{
+    auto const piece = platform::decode_picture(form::pictures::torn_2_gif(), "bench");
+    int height = 81;
+    for (auto _ : state) {
+        SDL_Surface* scaled = platform::resample(piece->surface(), { 117, height });
+        benchmark::DoNotOptimize(scaled);
+        SDL_FreeSurface(scaled);
+        height = height == 81 ? 80 : 81;
+    }
+}
+BENCHMARK(ScalePiece)->Unit(benchmark::kMicrosecond);
 
 // One second of play with the arrow flying: the ticks, and redrawing only what they changed.
 void SecondOfPlay(benchmark::State& state)

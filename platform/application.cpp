@@ -31,6 +31,9 @@ std::optional<Key> key_of(const SDL_KeyboardEvent& event)
     }
 }
 
+// How long drawing may wait for a tick that is about to come, so that both show in one update.
+constexpr TimePoint kPresentDelay = Milliseconds(6);
+
 // Milliseconds to sleep until the deadline, rounded up so the loop never wakes early and spins.
 int wait_ms(std::optional<TimePoint> due, TimePoint now)
 {
@@ -103,7 +106,10 @@ int Application::run(Form& form, std::span<const std::byte> icon_png)
                     handle(form, event);
             }
             form.run_due_timers(m_clock.now());
-            present(form);
+            // A tick due in a moment will change the picture again: show both changes at once.
+            auto const due = form.next_due();
+            if (!due || *due - m_clock.now() > kPresentDelay)
+                present(form);
         }
     } catch (const RuntimeError& error) {
         report(error.what());
@@ -151,6 +157,8 @@ void Application::present(Form& form)
     SDL_Surface* surface = SDL_GetWindowSurface(m_window);
     if (!surface)
         throw StartupError(std::string("cannot draw the window (") + SDL_GetError() + ")");
+    if (surface->format->BytesPerPixel != 4)
+        throw StartupError("the display has too few colours: the game needs 24-bit or 32-bit colour");
     std::vector<SDL_Rect> updated;
     for (PixelRect const& area : form.take_damage()) {
         SurfacePainter painter(surface, area, m_typesetter, m_scaled);

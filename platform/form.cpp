@@ -228,11 +228,14 @@ void Form::set_stacking_order(std::vector<VisualControl*> top_first)
 void Form::paint(Painter& painter, const PixelRect& clip) const
 {
     PixelRect const client { 0, 0, m_design.client_size.width, m_design.client_size.height };
-    painter.fill_rect(client, to_rgb(m_design.back_color));
-    if (!m_design.picture.is_empty()) {
-        Bitmap const& background = *m_design.picture.bitmap();
-        painter.draw_bitmap(background, { 0, 0, background.width(), background.height() });
-    }
+    PixelRect picture_area;
+    if (!m_design.picture.is_empty())
+        picture_area = { 0, 0, m_design.picture.bitmap()->width(), m_design.picture.bitmap()->height() };
+    // The background colour shows only where the picture does not reach.
+    if (clip.intersected(picture_area) != clip.intersected(client))
+        painter.fill_rect(client, to_rgb(m_design.back_color));
+    if (!picture_area.is_empty())
+        painter.draw_bitmap(*m_design.picture.bitmap(), picture_area);
     for (VisualControl const* control : m_bottom_first) {
         if (control->is_visible() && control->pixel_bounds().intersects(clip))
             control->paint(painter);

@@ -12,38 +12,44 @@ namespace platform {
 
 namespace {
 
-// For each destination cell along one axis, the source cells it covers and how much of each.
-struct Span {
-    int first = 0;
+// For each destination cell along one axis, the source cells it covers and how much of each:
+// cell d takes weights[offsets[d] .. offsets[d + 1]) for the source cells from firsts[d] on.
+struct Spans {
+    std::vector<int> firsts;
+    std::vector<std::size_t> offsets;
     std::vector<float> weights;
 };
 
-std::vector<Span> spans(int source_length, int destination_length)
+Spans spans(int source_length, int destination_length)
 {
-    std::vector<Span> result(static_cast<std::size_t>(destination_length));
+    Spans result;
+    result.firsts.reserve(static_cast<std::size_t>(destination_length));
+    result.offsets.reserve(static_cast<std::size_t>(destination_length) + 1);
+    result.offsets.push_back(0);
     double const scale = static_cast<double>(source_length) / destination_length;
     for (int d = 0; d < destination_length; ++d) {
-        double start = d * scale;
-        double end = (d + 1) * scale;
         if (scale < 1.0) {
             // Enlarging: blend the two nearest source cells around the destination cell's centre.
             double const centre = (d + 0.5) * scale - 0.5;
             int const left = std::clamp(static_cast<int>(std::floor(centre)), 0, source_length - 1);
             int const right = std::min(left + 1, source_length - 1);
             float const t = static_cast<float>(std::clamp(centre - left, 0.0, 1.0));
-            Span& span = result[static_cast<std::size_t>(d)];
-            span.first = left;
-            span.weights = right == left ? std::vector<float> { 1.0F } : std::vector<float> { 1.0F - t, t };
-            continue;
+            result.firsts.push_back(left);
+            result.weights.push_back(right == left ? 1.0F : 1.0F - t);
+            if (right != left)
+                result.weights.push_back(t);
+        } else {
+            double const start = d * scale;
+            double const end = (d + 1) * scale;
+            int const first = static_cast<int>(std::floor(start));
+            int const last = std::min(static_cast<int>(std::ceil(end)) - 1, source_length - 1);
+            result.firsts.push_back(first);
+            for (int s = first; s <= last; ++s) {
+                double const covered = std::min(end, s + 1.0) - std::max(start, static_cast<double>(s));
+                result.weights.push_back(static_cast<float>(covered / scale));
+            }
         }
-        int const first = static_cast<int>(std::floor(start));
-        int const last = std::min(static_cast<int>(std::ceil(end)) - 1, source_length - 1);
-        Span& span = result[static_cast<std::size_t>(d)];
-        span.first = first;
-        for (int s = first; s <= last; ++s) {
-            double const covered = std::min(end, s + 1.0) - std::max(start, static_cast<double>(s));
-            span.weights.push_back(static_cast<float>(covered / scale));
-        }
+        result.offsets.push_back(result.weights.size());
     }
     return result;
 }
@@ -64,11 +70,11 @@ SDL_Surface* resample(SDL_Surface* source, PixelSize size)
     for (int y = 0; y < source->h; ++y) {
         auto const* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(source->pixels) + y * source->pitch);
         for (int x = 0; x < size.width; ++x) {
-            Span const& span = columns[static_cast<std::size_t>(x)];
+            auto const cell = static_cast<std::size_t>(x);
             float sum[4] = {};
-            for (std::size_t k = 0; k < span.weights.size(); ++k) {
-                Uint32 const p = row[span.first + static_cast<int>(k)];
-                float const alpha = static_cast<float>(p >> 24) / 255.0F * span.weights[k];
+            for (std::size_t k = columns.offsets[cell]; k < columns.offsets[cell + 1]; ++k) {
+                Uint32 const p = row[columns.firsts[cell] + static_cast<int>(k - columns.offsets[cell])];
+                float const alpha = static_cast<float>(p >> 24) / 255.0F * columns.weights[k];
                 sum[0] += alpha;
                 sum[1] += static_cast<float>((p >> 16) & 0xFF) * alpha;
                 sum[2] += static_cast<float>((p >> 8) & 0xFF) * alpha;
@@ -78,14 +84,15 @@ SDL_Surface* resample(SDL_Surface* source, PixelSize size)
         }
     }
     for (int y = 0; y < size.height; ++y) {
-        Span const& span = rows[static_cast<std::size_t>(y)];
+        auto const line = static_cast<std::size_t>(y);
         auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(result->pixels) + y * result->pitch);
         for (int x = 0; x < size.width; ++x) {
             float sum[4] = {};
-            for (std::size_t k = 0; k < span.weights.size(); ++k) {
-                float const* cell = &across[((span.first + k) * size.width + x) * 4];
+            for (std::size_t k = rows.offsets[line]; k < rows.offsets[line + 1]; ++k) {
+                std::size_t const source_row = static_cast<std::size_t>(rows.firsts[line]) + (k - rows.offsets[line]);
+                float const* cell = &across[(source_row * size.width + x) * 4];
                 for (int c = 0; c < 4; ++c)
-                    sum[c] += cell[c] * span.weights[k];
+                    sum[c] += cell[c] * rows.weights[k];
             }
             if (sum[0] <= 0.0F) {
                 out[x] = 0;

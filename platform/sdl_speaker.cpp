@@ -16,6 +16,10 @@ constexpr Uint16 device_buffer_samples = 1024;
 // How long past the last tone's planned end the destructor waits for the device to play it.
 constexpr std::chrono::seconds drain_grace { 1 };
 
+// How long the device stays open after the last tone has ended, so that a burst of pops does not
+// open and close it again and again.
+constexpr std::chrono::seconds quiet_before_closing { 2 };
+
 void warn_no_sound(const char* reason)
 {
     std::cerr << "projectdelvano: no audio device (" << reason << "); the game goes on without sound\n";
@@ -27,10 +31,55 @@ SdlSpeaker::SdlSpeaker()
 {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         warn_no_sound(SDL_GetError());
+        m_has_warned = true;
         return;
     }
     m_is_audio_initialised = true;
+    m_closer = std::jthread([this](std::stop_token stop) {
+        probe_output();
+        close_when_quiet(stop);
+    });
+}
 
+// Opens and closes the device once, on the closing thread so that start-up does not wait for it,
+// to tell at start whether there is an output.
+void SdlSpeaker::probe_output()
+{
+    std::lock_guard lock(m_device_mutex);
+    m_has_output = open_device();
+    close_device();
+    m_is_probed = true;
+    m_device_changed.notify_all();
+}
+
+bool SdlSpeaker::has_device()
+{
+    std::unique_lock lock(m_device_mutex);
+    m_device_changed.wait(lock, [this] { return m_is_probed || !m_is_audio_initialised; });
+    return m_has_output;
+}
+
+SdlSpeaker::~SdlSpeaker()
+{
+    wait_for_tones_to_end();
+    if (m_closer.joinable()) {
+        m_closer.request_stop();
+        m_closer.join();
+    }
+    {
+        std::lock_guard lock(m_device_mutex);
+        close_device();
+    }
+    if (m_is_audio_initialised)
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SdlSpeaker::open_device()
+{
+    if (m_device != 0)
+        return true;
+    if (!m_is_audio_initialised)
+        return false;
     SDL_AudioSpec wanted {};
     wanted.freq = sample_rate;
     wanted.format = AUDIO_F32SYS;
@@ -41,38 +90,64 @@ SdlSpeaker::SdlSpeaker()
     // No changes allowed: SDL converts to whatever the hardware takes.
     m_device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
     if (m_device == 0) {
-        warn_no_sound(SDL_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        m_is_audio_initialised = false;
-        return;
+        if (!m_has_warned)
+            warn_no_sound(SDL_GetError());
+        m_has_warned = true;
+        return false;
     }
     SDL_PauseAudioDevice(m_device, 0);
+    m_device_changed.notify_all();
+    return true;
 }
 
-SdlSpeaker::~SdlSpeaker()
+void SdlSpeaker::close_device()
 {
-    if (m_device != 0) {
-        wait_for_tones_to_end();
-        SDL_CloseAudioDevice(m_device);
-    }
-    if (m_is_audio_initialised)
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (m_device == 0)
+        return;
+    SDL_CloseAudioDevice(m_device);
+    m_device = 0;
 }
 
 void SdlSpeaker::beep(Tone tone)
 {
-    if (m_device == 0)
+    if (!m_is_audio_initialised)
         return;
     std::vector<float> samples = render_tone(tone, sample_rate);
     if (samples.empty())
         return;
 
-    m_last_tone_ends = std::max(m_last_tone_ends,
-        std::chrono::steady_clock::now() + std::chrono::milliseconds(tone.duration_ms));
+    auto const ends = std::chrono::steady_clock::now() + std::chrono::milliseconds(tone.duration_ms);
+    m_last_tone_ends = std::max(m_last_tone_ends, ends);
+    std::lock_guard lock(m_device_mutex);
+    if ((m_is_probed && !m_has_output) || !open_device())
+        return;
+    m_quiet_from = std::max(m_quiet_from, ends + quiet_before_closing);
     SDL_LockAudioDevice(m_device);
     m_mixer.start(std::move(samples));
     m_has_tones_under_way = true;
     SDL_UnlockAudioDevice(m_device);
+    m_device_changed.notify_all();
+}
+
+void SdlSpeaker::close_when_quiet(std::stop_token stop)
+{
+    std::unique_lock lock(m_device_mutex);
+    while (!stop.stop_requested() && m_has_output) {
+        if (m_device == 0) {
+            m_device_changed.wait(lock, stop, [this] { return m_device != 0; });
+            continue;
+        }
+        auto const quiet_from = m_quiet_from;
+        // A new tone moves the moment on; wait again for the new one.
+        if (m_device_changed.wait_until(lock, stop, quiet_from, [&] { return m_quiet_from != quiet_from; }))
+            continue;
+        if (stop.stop_requested())
+            return;
+        if (!m_has_tones_under_way)
+            close_device();
+        else
+            m_quiet_from = std::chrono::steady_clock::now() + quiet_before_closing;
+    }
 }
 
 // Runs on SDL's audio thread, which holds the device's lock around it.

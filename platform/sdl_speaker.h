@@ -9,14 +9,19 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 
 namespace platform {
 
 // Sounds the game's tones on the default audio output through SDL. beep() only hands the tone to
 // the audio thread and returns; tones that overlap are mixed and sound together.
 //
-// Where no audio device can be opened, the constructor prints one warning line to standard error
-// and every beep is silent; the game goes on.
+// The device is open only while tones sound and for a moment after: an open device wakes its
+// thread every buffer even in silence, and the game is silent most of the time. It opens again,
+// at once, with the next tone.
+//
+// Where no audio device can be opened, one warning line goes to standard error and every beep is
+// silent; the game goes on.
 //
 // On destruction, the tones under way play to their end (a second at most beyond the last tone's
 // planned end, should the device stop pulling), then the device is closed.
@@ -32,14 +37,30 @@ public:
 
     void beep(Tone tone) override;
 
-    bool has_device() const { return m_device != 0; }
+    // Whether an audio output was found; without one every beep is silent. Waits for the first
+    // look at the output, which runs in the background while the game starts.
+    bool has_device();
 
 private:
     static void SDLCALL fill_device_buffer(void* speaker, Uint8* buffer, int length);
+    // Opens the device if it is closed; false, after one warning, when it cannot be opened.
+    bool open_device();
+    void probe_output();
+    void close_device();
+    // Runs on its own thread: closes the device once it has been quiet for a moment.
+    void close_when_quiet(std::stop_token stop);
     void wait_for_tones_to_end();
 
     bool m_is_audio_initialised = false;
+
+    // The device's life: guarded by m_device_mutex, shared by beep() and the closing thread.
+    std::mutex m_device_mutex;
+    bool m_is_probed = false;
+    bool m_has_output = false;
+    bool m_has_warned = false;
+    std::condition_variable_any m_device_changed;
     SDL_AudioDeviceID m_device = 0;
+    std::chrono::steady_clock::time_point m_quiet_from;
 
     // Shared with the audio thread, guarded by the device's lock (SDL_LockAudioDevice).
     Mixer m_mixer;
@@ -50,6 +71,8 @@ private:
     std::condition_variable m_drained;
     // Caller's thread only.
     std::chrono::steady_clock::time_point m_last_tone_ends;
+
+    std::jthread m_closer;
 };
 
 }

@@ -70,9 +70,7 @@ void SurfacePainter::draw_bitmap(const Bitmap& bitmap, const PixelRect& rect)
 {
     if (rect.is_empty())
         return;
-    SDL_Rect clip;
-    SDL_GetClipRect(m_target, &clip);
-    if (!rect.intersects({ clip.x, clip.y, clip.w, clip.h }))
+    if (!rect.intersects(clip_rect()))
         return;
     blend(m_scaled.at_size(bitmap, { rect.width, rect.height }), { rect.x, rect.y });
 }
@@ -89,15 +87,15 @@ void SurfacePainter::draw_text(const FontSpec& font, std::string_view text, std:
     else if (alignment == Alignment::Center)
         x = box.x + (box.width - rendered->w) / 2;
     // The text stays inside its label's box.
-    SDL_Rect clip;
-    SDL_GetClipRect(m_target, &clip);
-    PixelRect const inside = PixelRect { clip.x, clip.y, clip.w, clip.h }.intersected(box);
+    PixelRect const clip = clip_rect();
+    PixelRect const inside = clip.intersected(box);
     if (inside.is_empty())
         return;
     SDL_Rect const inner = to_sdl(inside);
     SDL_SetClipRect(m_target, &inner);
     blend(rendered, { x, box.y });
-    SDL_SetClipRect(m_target, &clip);
+    SDL_Rect const outer = to_sdl(clip);
+    SDL_SetClipRect(m_target, &outer);
 }
 
 void SurfacePainter::draw_frame(const PixelRect& rect, std::uint32_t rgb, int width)
@@ -111,9 +109,10 @@ void SurfacePainter::draw_frame(const PixelRect& rect, std::uint32_t rgb, int wi
 void SurfacePainter::draw_hatched_ellipse(const PixelRect& rect, std::uint32_t fill_rgb, std::uint32_t hatch_rgb,
     std::uint32_t border_rgb, int border_width)
 {
-    // Row by row: the outline is the part of each row between the outer ellipse and one
-    // border_width smaller; inside it, every third diagonal is hatched.
+    // Row by row, within the clip: the outline is the part of each row between the outer ellipse
+    // and one border_width smaller; inside it, every third diagonal is hatched.
     constexpr int kHatchSpacing = 3;
+    PixelRect const clip = clip_rect();
     double const rx = rect.width / 2.0;
     double const ry = rect.height / 2.0;
     double const inner_rx = rx - border_width;
@@ -122,12 +121,12 @@ void SurfacePainter::draw_hatched_ellipse(const PixelRect& rect, std::uint32_t f
         double const t = 1.0 - (dy * dy) / (radius_y * radius_y);
         return t <= 0.0 ? -1.0 : radius_x * std::sqrt(t);
     };
-    for (int row = 0; row < rect.height; ++row) {
-        double const dy = row + 0.5 - ry;
+    std::uint32_t const hatch = map(hatch_rgb);
+    for (int y = std::max(rect.y, clip.y); y < std::min(rect.y + rect.height, clip.y + clip.height); ++y) {
+        double const dy = y - rect.y + 0.5 - ry;
         double const outer = half_width(rx, ry, dy);
         if (outer < 0.0)
             continue;
-        int const y = rect.y + row;
         int const outer_left = rect.x + static_cast<int>(std::lround(rx - outer));
         int const outer_right = rect.x + static_cast<int>(std::lround(rx + outer));
         double const inner = half_width(inner_rx, inner_ry, dy);
@@ -140,10 +139,19 @@ void SurfacePainter::draw_hatched_ellipse(const PixelRect& rect, std::uint32_t f
         fill_rect({ outer_left, y, inner_left - outer_left, 1 }, border_rgb);
         fill_rect({ inner_right, y, outer_right - inner_right, 1 }, border_rgb);
         fill_rect({ inner_left, y, inner_right - inner_left, 1 }, fill_rgb);
-        for (int x = inner_left + ((kHatchSpacing - (inner_left + y) % kHatchSpacing) % kHatchSpacing); x < inner_right;
-             x += kHatchSpacing)
-            fill_rect({ x, y, 1, 1 }, hatch_rgb);
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(m_target->pixels) + y * m_target->pitch);
+        int const first = std::max(inner_left, clip.x);
+        int const last = std::min(inner_right, clip.x + clip.width);
+        for (int x = first + (kHatchSpacing - (first + y) % kHatchSpacing) % kHatchSpacing; x < last; x += kHatchSpacing)
+            row[x] = hatch;
     }
+}
+
+PixelRect SurfacePainter::clip_rect() const
+{
+    SDL_Rect clip;
+    SDL_GetClipRect(m_target, &clip);
+    return { clip.x, clip.y, clip.w, clip.h };
 }
 
 void SurfacePainter::draw_line(PixelPoint from, PixelPoint to, std::uint32_t rgb, int width)
@@ -177,13 +185,19 @@ void SurfacePainter::draw_button(const PixelRect& rect, const ButtonLook& look, 
     if (look.has_focus) {
         // The focus mark: a dotted frame inside the face.
         PixelRect const mark { face.x + 2, face.y + 2, face.width - 4, face.height - 4 };
+        PixelRect const clip = clip_rect();
+        std::uint32_t const dot = map(ink);
+        auto const put = [&](int x, int y) {
+            if (clip.contains({ x, y }))
+                reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(m_target->pixels) + y * m_target->pitch)[x] = dot;
+        };
         for (int x = mark.x; x < mark.x + mark.width; x += 2) {
-            fill_rect({ x, mark.y, 1, 1 }, ink);
-            fill_rect({ x, mark.y + mark.height - 1, 1, 1 }, ink);
+            put(x, mark.y);
+            put(x, mark.y + mark.height - 1);
         }
         for (int y = mark.y; y < mark.y + mark.height; y += 2) {
-            fill_rect({ mark.x, y, 1, 1 }, ink);
-            fill_rect({ mark.x + mark.width - 1, y, 1, 1 }, ink);
+            put(mark.x, y);
+            put(mark.x + mark.width - 1, y);
         }
     }
 }

@@ -9,7 +9,7 @@ namespace platform {
 class ScaledBitmaps;
 class Typesetter;
 
-// Paints on a 32-bit SDL surface (the window's or one in memory), inside a clip rectangle.
+// Paints on a 32-bit SDL surface (XRGB or ARGB; no other depth) (the window's or one in memory), inside a clip rectangle.
 // The same painter serves the screen, screenshots and tests, so all see the same pixels.
 class SurfacePainter final : public Painter {
 public:
@@ -30,6 +30,7 @@ public:
 private:
     void blend(SDL_Surface* source, PixelPoint at);
     std::uint32_t map(std::uint32_t rgb) const;
+    PixelRect clip_rect() const;
 
     SDL_Surface* m_target;
     Typesetter& m_typesetter;
