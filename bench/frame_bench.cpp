@@ -11,8 +11,20 @@
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
+#include <fstream>
+#include <unistd.h>
 
 namespace {
+
+// The process's resident memory, in MiB.
+double resident_mebibytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
 
 struct Game {
     platform::VirtualClock clock;
@@ -39,6 +51,8 @@ void FirstScreen(benchmark::State& state)
         canvas.paint();
         benchmark::DoNotOptimize(canvas.pixel(500, 300));
     }
+    // Everything the game holds once its first screen is drawn: pictures, fonts, the form.
+    state.counters["resident_MiB"] = resident_mebibytes();
 }
 BENCHMARK(FirstScreen)->Unit(benchmark::kMillisecond);
 
