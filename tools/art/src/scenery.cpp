@@ -6,6 +6,7 @@
 #include "plants.h"
 #include "shading.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -50,7 +51,14 @@ void cloud(cairo_t* cr, double x, double y, double w, double h, Rgb top, Rgb bot
         double t = (i + 0.5) / n;
         double bump = std::sin(t * M_PI);
         double r = h * (0.25 + 0.3 * bump) * random.uniform(0.85, 1.15);
-        puffs.push_back({x + w * (0.08 + 0.84 * t), y + h - r * 0.9 - h * 0.05, r, r});
+        double cy = y + h - r * 0.9 - h * 0.05;
+        // Round tops: a puff that would rise above the picture is made smaller, its bottom kept.
+        if (cy - r < 3) {
+            double bottom = cy + r;
+            r = (bottom - 3) / 2;
+            cy = bottom - r;
+        }
+        puffs.push_back({x + w * (0.08 + 0.84 * t), cy, r, r});
     }
     puffs.push_back({x + w / 2, y + h * 0.72, w * 0.45, h * 0.28});
     cairo_new_path(cr);
@@ -70,51 +78,200 @@ void cloud(cairo_t* cr, double x, double y, double w, double h, Rgb top, Rgb bot
     }
 }
 
+// The garden as the game shows it behind the tree and the clouds: their soft edges fade into it.
+const Canvas& garden_behind()
+{
+    static const Canvas garden = [] {
+        Canvas c(1019, 753);
+        draw_garden(c);
+        return c;
+    }();
+    return garden;
+}
+
+Rgb garden_at(double x, double y)
+{
+    const Canvas& g = garden_behind();
+    int ix = std::clamp(static_cast<int>(x), 0, g.width() - 1), iy = std::clamp(static_cast<int>(y), 0, g.height() - 1);
+    std::uint32_t p = g.pixels()[iy * g.stride_pixels() + ix];
+    return rgb8((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+}
+
+double smoothstep(double e0, double e1, double v)
+{
+    double t = std::clamp((v - e0) / (e1 - e0), 0.0, 1.0);
+    return t * t * (3 - 2 * t);
+}
+
+std::uint32_t opaque_pixel(Rgb c)
+{
+    auto c8 = [](double v) { return static_cast<std::uint32_t>(std::clamp(std::lround(v * 255), 0L, 255L)); };
+    return 0xFF000000u | (c8(c.r) << 16) | (c8(c.g) << 8) | c8(c.b);
+}
+
+Rgb straight(std::uint32_t p)
+{
+    double a = (p >> 24) / 255.0;
+    if (a <= 0)
+        return {};
+    return {((p >> 16) & 0xFF) / 255.0 / a, ((p >> 8) & 0xFF) / 255.0 / a, (p & 0xFF) / 255.0 / a};
+}
+
+// The tree's crown: one round leafy mass lit from the upper left as a whole, its outline gently
+// scalloped, with shaded hollows between the sprays of leaves for depth.
+struct Crown {
+    double cx, cy, rx, ry;
+    std::vector<Blob> rim;
+
+    bool inside(double x, double y) const
+    {
+        double dx = (x - cx) / rx, dy = (y - cy) / ry;
+        if (dx * dx + dy * dy <= 1)
+            return true;
+        for (const Blob& b : rim) {
+            double ex = (x - b.x) / b.rx, ey = (y - b.y) / b.ry;
+            if (ex * ex + ey * ey <= 1)
+                return true;
+        }
+        return false;
+    }
+    void path(cairo_t* cr) const
+    {
+        cairo_new_path(cr);
+        ellipse_path(cr, cx, cy, rx, ry);
+        for (const Blob& b : rim)
+            ellipse_path(cr, b.x, b.y, b.rx, b.ry);
+    }
+};
+
+void draw_crown(const Canvas& canvas, const Crown& crown, Rgb colour, std::uint64_t seed)
+{
+    cairo_t* cr = canvas.cr();
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    // The shaded body under the leaves: pale at the upper left, deep green inside and beneath.
+    crown.path(cr);
+    cairo_pattern_t* body = cairo_pattern_create_radial(crown.cx - crown.rx * 0.45, crown.cy - crown.ry * 0.5, 0,
+        crown.cx - crown.rx * 0.2, crown.cy - crown.ry * 0.2, crown.ry * 1.35);
+    add_stop(body, 0, shade(colour, 1.05));
+    add_stop(body, 0.45, shade(colour, 0.72));
+    add_stop(body, 1, shade(colour, 0.36));
+    cairo_set_source(cr, body);
+    cairo_fill(cr);
+    cairo_pattern_destroy(body);
+
+    Random random(seed);
+    Noise sprays(static_cast<std::uint32_t>(seed) + 1);
+    struct Leaf {
+        double x, y, angle, tone, size;
+    };
+    std::vector<Leaf> leaves;
+    const double lx = -0.5, ly = -0.58, lz = 0.64; // towards the light
+    const int wanted = static_cast<int>(M_PI * crown.rx * crown.ry / 15);
+    while (static_cast<int>(leaves.size()) < wanted) {
+        double x = random.uniform(crown.cx - crown.rx * 1.4, crown.cx + crown.rx * 1.4);
+        double y = random.uniform(crown.cy - crown.ry * 1.25, crown.cy + crown.ry * 1.25);
+        if (!crown.inside(x, y))
+            continue;
+        // The crown as a ball: the leaves facing the light are bright, those turned away dark.
+        double nx = (x - crown.cx) / (crown.rx * 1.15), ny = (y - crown.cy) / (crown.ry * 1.12);
+        double nz = std::sqrt(std::max(0.0, 1 - nx * nx - ny * ny));
+        double lambert = std::max(0.0, nx * lx + ny * ly + nz * lz);
+        // Sprays of leaves: the field is high on their tops (lit) and low in the hollows between.
+        double spray = sprays.fractal(x / 34, y / 30, 3);
+        double tone = 0.5 + 0.74 * lambert + 0.3 * spray + random.uniform(-0.07, 0.07);
+        leaves.push_back({x, y, random.uniform(0, 2 * M_PI), tone, random.uniform(7.5, 11)});
+    }
+    std::sort(leaves.begin(), leaves.end(), [](auto& a, auto& b) { return a.tone < b.tone; });
+    const Rgb sunlit = rgb8(150, 196, 72);
+    for (const Leaf& l : leaves) {
+        cairo_save(cr);
+        cairo_translate(cr, l.x, l.y);
+        cairo_rotate(cr, l.angle);
+        cairo_new_path(cr);
+        double length = l.size;
+        cairo_move_to(cr, -length / 2, 0);
+        cairo_curve_to(cr, -length * 0.2, -length * 0.34, length * 0.2, -length * 0.32, length / 2, 0);
+        cairo_curve_to(cr, length * 0.2, length * 0.32, -length * 0.2, length * 0.34, -length / 2, 0);
+        double t = std::clamp(l.tone, 0.3, 1.35);
+        Rgb c = t > 1 ? mix(colour, sunlit, std::min(1.0, (t - 1) * 2.2)) : shade(colour, t);
+        fill_linear(cr, 0, -length * 0.3, shade(c, 1.12), 0, length * 0.3, shade(c, 0.82));
+        cairo_new_path(cr);
+        cairo_restore(cr);
+    }
+}
+
 }
 
 void draw_tree(const Canvas& canvas)
 {
-    const double W = 243, H = 570; // as shown
+    const double W = 243, H = 570; // as shown, 100 pixels below the top of the window
     canvas.use_design_space(W, H);
     cairo_t* cr = canvas.cr();
+    // The credit banner lies behind the tree from 468 down (shown rows): the tree stands above it.
+    const double foot = 452;
     // Trunk and the branches that disappear into the crown.
-    bark(cr, 124, 570, 118, 250, 44, 22, 61);
-    bark(cr, 120, 380, 60, 240, 18, 8, 62);
-    bark(cr, 121, 360, 190, 230, 16, 8, 63);
+    bark(cr, 122, foot + 2, 120, 250, 36, 20, 61);
+    bark(cr, 120, 330, 66, 220, 15, 7, 62);
+    bark(cr, 121, 318, 182, 214, 14, 7, 63);
     // Roots spreading into the grass.
     for (int side : {-1, 1}) {
         cairo_new_path(cr);
-        cairo_move_to(cr, 124 + side * 12, 540);
-        cairo_curve_to(cr, 124 + side * 20, 560, 124 + side * 30, 566, 124 + side * 42, 570);
-        cairo_line_to(cr, 124 + side * 8, 570);
+        cairo_move_to(cr, 122 + side * 11, foot - 26);
+        cairo_curve_to(cr, 122 + side * 16, foot - 8, 122 + side * 24, foot - 2, 122 + side * 34, foot + 3);
+        cairo_line_to(cr, 122 + side * 6, foot + 4);
         cairo_close_path(cr);
         set_colour(cr, side < 0 ? rgb8(130, 96, 64) : rgb8(70, 46, 28));
         cairo_fill(cr);
     }
-    const Blob crown[] = {
-        {121, 215, 112, 150}, {62, 280, 58, 62}, {185, 282, 56, 60}, {120, 340, 80, 50},
-        {66, 150, 62, 72}, {176, 142, 64, 74}, {120, 78, 76, 70}, {78, 60, 46, 48}, {168, 64, 50, 50},
-        {122, 200, 70, 70},
-    };
-    int seed = 70;
-    for (const Blob& b : crown)
-        draw_foliage(cr, b.x, b.y, b.rx, b.ry, rgb8(70, 140, 50), seed++, 13, static_cast<int>(b.rx * b.ry / 22));
+    Crown crown{121, 176, 98, 150, {}};
+    Random rim(71);
+    const int puffs = 18;
+    for (int i = 0; i < puffs; ++i) {
+        double a = (i + rim.uniform(-0.2, 0.2)) * 2 * M_PI / puffs;
+        double r = rim.uniform(30, 37);
+        double x = crown.cx + std::cos(a) * crown.rx * 0.84, y = crown.cy + std::sin(a) * crown.ry * 0.86;
+        // Within the picture's width and clear of its top.
+        x = std::clamp(x, r + 3, W - r - 3);
+        y = std::max(y, r * 1.05 + 4);
+        crown.rim.push_back({x, y, r, r * 1.05});
+    }
+    draw_crown(canvas, crown, rgb8(66, 134, 48), 72);
+    add_texture(canvas, 81, 4, 0.1);
+
+    // Its shadow on the grass, darkening the lawn the game shows there and fading into it.
+    cairo_t* raw = canvas.cr();
+    cairo_identity_matrix(raw);
+    std::uint32_t* px = canvas.pixels();
+    const double sx = W / canvas.width(), sy = H / canvas.height();
+    for (int y = 0; y < canvas.height(); ++y)
+        for (int x = 0; x < canvas.width(); ++x) {
+            std::uint32_t& p = px[y * canvas.stride_pixels() + x];
+            if ((p >> 24) != 0)
+                continue;
+            double dx = (x + 0.5) * sx - 124, dy = (y + 0.5) * sy - (foot + 1);
+            double d = std::hypot(dx / 64, dy / 8);
+            double s = 1 - smoothstep(0.35, 1, d);
+            if (s < 0.04)
+                continue;
+            p = opaque_pixel(shade(garden_at((x + 0.5) * sx, 100 + (y + 0.5) * sy), 1 - 0.38 * s));
+        }
+    canvas.mark_dirty();
+    canvas.use_design_space(W, H);
     // A tuft of grass at the foot.
     Random random(80);
-    for (int i = 0; i < 40; ++i) {
-        double x = random.uniform(70, 180);
-        cairo_move_to(cr, x, 570);
-        cairo_line_to(cr, x + random.uniform(-5, 5), 570 - random.uniform(6, 16));
+    for (int i = 0; i < 36; ++i) {
+        double x = random.uniform(86, 160);
+        cairo_move_to(cr, x, foot + 3);
+        cairo_line_to(cr, x + random.uniform(-4, 4), foot + 3 - random.uniform(5, 12));
     }
     set_colour(cr, rgb8(70, 130, 46));
-    cairo_set_line_width(cr, 1.6);
+    cairo_set_line_width(cr, 1.4);
     cairo_stroke(cr);
-    add_texture(canvas, 81, 4, 0.1);
 }
 
 void draw_clouds(const Canvas& canvas)
 {
-    const double W = 615, H = 129;
+    const double W = 615, H = 129; // as shown, from x 124 and y 4 of the window
     canvas.use_design_space(W, H);
     cairo_t* cr = canvas.cr();
     const Rgb blue_top = rgb8(206, 224, 248), blue_bottom = rgb8(134, 168, 222);
@@ -125,6 +282,35 @@ void draw_clouds(const Canvas& canvas)
     cloud(cr, 60, 10, 220, 110, white, white_bottom, 4);
     cloud(cr, 330, 8, 280, 112, white, white_bottom, 5);
     add_texture(canvas, 91, 12, 0.025);
+
+    // Soft edges: the clouds thin out over several pixels into the sky behind them.
+    const int w = canvas.width(), h = canvas.height();
+    Canvas wide(w, h), near(w, h);
+    for (const Canvas* copy : {&wide, &near}) {
+        cairo_set_source_surface(copy->cr(), canvas.surface(), 0, 0);
+        cairo_paint(copy->cr());
+    }
+    blur(wide, 4);
+    blur(near, 1);
+    std::uint32_t* px = canvas.pixels();
+    const std::uint32_t* wp = wide.pixels();
+    const std::uint32_t* np = near.pixels();
+    const double sx = W / w, sy = H / h;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            std::uint32_t& p = px[y * canvas.stride_pixels() + x];
+            std::uint32_t b = wp[y * wide.stride_pixels() + x], n = np[y * near.stride_pixels() + x];
+            double edge = (b >> 24) / 255.0, body = (n >> 24) / 255.0;
+            double soft = smoothstep(0.05, 0.92, edge);
+            if (soft <= 0.01) {
+                p = 0;
+                continue;
+            }
+            Rgb colour = body > 0.5 ? straight(n) : straight(b);
+            Rgb sky = garden_at(124 + (x + 0.5) * sx, 4 + (y + 0.5) * sy);
+            p = opaque_pixel(mix(sky, colour, soft));
+        }
+    canvas.mark_dirty();
 }
 
 void draw_shrub(const Canvas& canvas)
