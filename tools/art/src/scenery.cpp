@@ -318,12 +318,19 @@ void draw_shrub(const Canvas& canvas)
     const double W = 246, H = 191; // as shown
     canvas.use_design_space(W, H);
     cairo_t* cr = canvas.cr();
-    const Blob masses[] = {
-        {123, 130, 122, 64}, {60, 105, 58, 60}, {185, 100, 60, 66}, {123, 75, 70, 62}, {95, 55, 44, 42}, {158, 50, 46, 44},
-    };
-    int seed = 200;
-    for (const Blob& b : masses)
-        draw_foliage(cr, b.x, b.y, b.rx, b.ry, rgb8(44, 118, 40), seed++, 9, static_cast<int>(b.rx * b.ry / 9));
+    // One rounded mass lit as a whole, like the tree's crown, so it reads as a single bush.
+    Crown mass{123, 100, 102, 70, {}};
+    Random rim(201);
+    const int puffs = 16;
+    for (int i = 0; i < puffs; ++i) {
+        double a = (i + rim.uniform(-0.2, 0.2)) * 2 * M_PI / puffs;
+        double r = rim.uniform(24, 30);
+        double x = mass.cx + std::cos(a) * mass.rx * 0.86, y = mass.cy + std::sin(a) * mass.ry * 0.84;
+        x = std::clamp(x, r + 3, W - r - 3);
+        y = std::clamp(y, r + 4, H - r - 4);
+        mass.rim.push_back({x, y, r, r});
+    }
+    draw_crown(canvas, mass, rgb8(50, 124, 44), 202);
     add_texture(canvas, 210, 2, 0.12);
 }
 
