@@ -328,7 +328,8 @@ const std::vector<DecodeCase> decode_cases = {
         {{0, 0, transparent}, {94, 0, transparent}, {0, 118, transparent}, {94, 118, transparent}}},
     // Interlaced: the leaves are at the top and the trunk at the bottom, as drawn.
     {"tree.gif", pictures::tree_gif, 380, 699,
-        {{0, 0, transparent}, {379, 0, transparent}, {190, 640, 0xFF6E4E32, 70}, {120, 150, 0xFF46823A, 90}}},
+        {{0, 0, transparent}, {379, 0, transparent}, {190, 520, 0xFF503820, 70}, {190, 640, transparent},
+            {120, 150, 0xFF46823A, 90}}},
     {"flower-01.gif", pictures::flower_01_gif, 100, 137, {{0, 0, transparent}, {99, 136, transparent}}},
     {"arrow.png", pictures::arrow_png, 148, 32, {{0, 14, 0xFFFF6054, 120}, {147, 0, transparent}, {0, 31, transparent}}},
 };
