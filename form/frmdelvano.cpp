@@ -36,7 +36,7 @@ constexpr Colour kOlive = 0x00008080;
 // The window.
 constexpr int kClientWidthTwips = 15300;
 constexpr int kClientHeightTwips = 10185;
-constexpr const char* kWindowCaption = "عدّ الزهور: لعبة العدّ للأطفال — Projectdelvano";
+constexpr const char* kWindowCaption = "عدّ الزهور — من إعداد فريق دلفانو"; // the title, then the makers' credit
 
 // ---- Command buttons ----------------------------------------------------------------------
 
