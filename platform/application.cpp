@@ -65,12 +65,12 @@ Application::Application(std::string program_name)
     }
 }
 
-Application::~Application()
-{
-    if (m_window)
-        SDL_DestroyWindow(m_window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-}
+// The window is hidden when the program ends and freed by the display server when the process
+// exits: SDL on X11 wakes its event wait with a message to the window over a second connection,
+// and tearing the window down here lets that message reach the server after the window is gone;
+// the server's BadWindow answer would then end the program with status 1 in Xlib's default
+// error handler, though it ended as asked.
+Application::~Application() = default;
 
 void Application::open_window(Form& form, std::span<const std::byte> icon_png)
 {
@@ -111,6 +111,7 @@ int Application::run(Form& form, std::span<const std::byte> icon_png)
             if (!due || *due - m_clock.now() > kPresentDelay)
                 present(form);
         }
+        SDL_HideWindow(m_window);
     } catch (const RuntimeError& error) {
         report(error.what());
         return 1;
