@@ -46,8 +46,11 @@ SdlSpeaker::SdlSpeaker()
 void SdlSpeaker::probe_output()
 {
     std::lock_guard lock(m_device_mutex);
+    // A beep may have opened the device first; then it is playing and stays open.
+    bool const was_open = m_device != 0;
     m_has_output = open_device();
-    close_device();
+    if (!was_open)
+        close_device();
     m_is_probed = true;
     m_device_changed.notify_all();
 }
