@@ -41,7 +41,6 @@ constexpr const char* kWindowCaption = "عدّ الزهور — من إعداد 
 // ---- Command buttons ----------------------------------------------------------------------
 
 struct ButtonRow {
-    const char* name;
     const char* caption;
     Twips left, top, width, height;
     bool visible;
@@ -54,18 +53,17 @@ constexpr auto G = ButtonStyle::Graphical;
 constexpr auto S = ButtonStyle::Standard;
 constexpr Colour kSystemButtonFace = 0x8000000F;
 
-constexpr ButtonRow kButtons[] = {
-    // name        caption            left   top    width  height visible style back        tab
-    { "Command2",  "Command2",        6120,  8760,  1095,  375,   hidden, S,    kSystemButtonFace, 15 },
-    { "Command3",  "رجوع",            2820,  9540,  1215,  495,   shown,  G,    kOlive,            44 },
-    { "Command4",  "Command4",        4020,  8820,  975,   315,   hidden, S,    kSystemButtonFace, 23 },
-    { "Command5",  "Command5",        5100,  8820,  915,   315,   hidden, S,    kSystemButtonFace, 38 },
-    { "Command6",  "Command6",        360,   0,     1395,  615,   hidden, S,    kSystemButtonFace, 40 },
-    { "Command7",  "Command7",        360,   600,   1395,  555,   hidden, S,    kSystemButtonFace, 41 },
-    { "Command8",  "Command8",        300,   1140,  1395,  675,   hidden, S,    kSystemButtonFace, 42 },
-    { "Command9",  "change qustion",  12840, 6000,  1275,  495,   hidden, S,    kSystemButtonFace, 43 },
-    { "Command10", "خروج",            1320,  9540,  1215,  495,   shown,  G,    kOlive,            45 },
-};
+// The exit and back buttons, and the hidden buttons whose Click procedures other procedures run.
+//                             caption           left   top    width  height visible style back               tab
+constexpr ButtonRow kCommand2  { "Command2",       6120,  8760,  1095,  375,   hidden, S,    kSystemButtonFace, 15 };
+constexpr ButtonRow kCommand3  { "رجوع",           2820,  9540,  1215,  495,   shown,  G,    kOlive,            44 };
+constexpr ButtonRow kCommand4  { "Command4",       4020,  8820,  975,   315,   hidden, S,    kSystemButtonFace, 23 };
+constexpr ButtonRow kCommand5  { "Command5",       5100,  8820,  915,   315,   hidden, S,    kSystemButtonFace, 38 };
+constexpr ButtonRow kCommand6  { "Command6",       360,   0,     1395,  615,   hidden, S,    kSystemButtonFace, 40 };
+constexpr ButtonRow kCommand7  { "Command7",       360,   600,   1395,  555,   hidden, S,    kSystemButtonFace, 41 };
+constexpr ButtonRow kCommand8  { "Command8",       300,   1140,  1395,  675,   hidden, S,    kSystemButtonFace, 42 };
+constexpr ButtonRow kCommand9  { "change qustion", 12840, 6000,  1275,  495,   hidden, S,    kSystemButtonFace, 43 };
+constexpr ButtonRow kCommand10 { "خروج",           1320,  9540,  1215,  495,   shown,  G,    kOlive,            45 };
 
 // The aiming column: element i is captioned i, stands at Top 7000 - 500 i and has TabIndex 10 - i.
 constexpr int kAimingButtons = 11;
@@ -82,15 +80,6 @@ platform::CommandButton::Design button_design(const ButtonRow& row)
         .back_color = row.back_color,
         .style = row.style,
         .tab_index = row.tab_index };
-}
-
-const ButtonRow& button_row(std::string_view name)
-{
-    for (auto const& row : kButtons) {
-        if (row.name == name)
-            return row;
-    }
-    throw std::logic_error("no design row for " + std::string(name));
 }
 
 // ---- Timers -------------------------------------------------------------------------------
@@ -334,15 +323,15 @@ platform::Form::Design window_design()
 
 Frmdelvano::Frmdelvano(platform::Clock& clock, platform::TextMeasurer& measurer)
     : Form(window_design(), clock, measurer)
-    , Command2({ "Command2" }, button_design(button_row("Command2")))
-    , Command3({ "Command3" }, button_design(button_row("Command3")))
-    , Command4({ "Command4" }, button_design(button_row("Command4")))
-    , Command5({ "Command5" }, button_design(button_row("Command5")))
-    , Command6({ "Command6" }, button_design(button_row("Command6")))
-    , Command7({ "Command7" }, button_design(button_row("Command7")))
-    , Command8({ "Command8" }, button_design(button_row("Command8")))
-    , Command9({ "Command9" }, button_design(button_row("Command9")))
-    , Command10({ "Command10" }, button_design(button_row("Command10")))
+    , Command2({ "Command2" }, button_design(kCommand2))
+    , Command3({ "Command3" }, button_design(kCommand3))
+    , Command4({ "Command4" }, button_design(kCommand4))
+    , Command5({ "Command5" }, button_design(kCommand5))
+    , Command6({ "Command6" }, button_design(kCommand6))
+    , Command7({ "Command7" }, button_design(kCommand7))
+    , Command8({ "Command8" }, button_design(kCommand8))
+    , Command9({ "Command9" }, button_design(kCommand9))
+    , Command10({ "Command10" }, button_design(kCommand10))
     , Timer1({ "Timer1" }, { kTimer1Interval })
     , Timer2({ "Timer2" }, { kTimer2Interval })
     , Timer3({ "Timer3" }, { kTimer3Interval })
