@@ -19,7 +19,8 @@ int Bitmap::height() const { return m_surface->h; }
 std::uint32_t Bitmap::pixel(int x, int y) const
 {
     auto const* row = static_cast<const std::uint8_t*>(m_surface->pixels) + y * m_surface->pitch;
-    return reinterpret_cast<const std::uint32_t*>(row)[x];
+    std::uint32_t const value = reinterpret_cast<const std::uint32_t*>(row)[x];
+    return m_surface->format->Amask == 0 ? value | 0xFF000000 : value;
 }
 
 std::shared_ptr<const Bitmap> decode_picture(std::span<const std::byte> bytes, const std::string& what)
@@ -32,7 +33,9 @@ std::shared_ptr<const Bitmap> decode_picture(std::span<const std::byte> bytes, c
         throw std::runtime_error("cannot decode the picture " + what + ": " + IMG_GetError());
     bool const opaque = decoded->format->Amask == 0 && SDL_HasColorKey(decoded) == SDL_FALSE;
     // Converting to a format with alpha turns a GIF's transparent colour into transparent pixels.
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
+    // An opaque picture takes the screen's own format, so drawing it is a plain copy.
+    SDL_Surface* argb
+        = SDL_ConvertSurfaceFormat(decoded, opaque ? SDL_PIXELFORMAT_XRGB8888 : SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(decoded);
     if (!argb)
         throw std::runtime_error("cannot convert the picture " + what + ": " + SDL_GetError());

@@ -10,7 +10,8 @@ struct SDL_Surface;
 
 namespace platform {
 
-// Decoded pixels of one picture: 32-bit ARGB with straight alpha, never changed after decoding.
+// Decoded pixels of one picture: 32-bit ARGB with straight alpha (an opaque picture 32-bit RGB),
+// never changed after decoding.
 // Every holder of the same picture shares one Bitmap.
 class Bitmap {
 public:

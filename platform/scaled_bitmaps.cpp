@@ -65,6 +65,9 @@ SDL_Surface* resample(SDL_Surface* source, PixelSize size)
     auto const columns = spans(source->w, size.width);
     auto const rows = spans(source->h, size.height);
 
+    // A picture without an alpha channel is opaque throughout.
+    Uint32 const opaque_alpha = source->format->Amask == 0 ? 0xFF000000 : 0;
+
     // Horizontal pass into premultiplied floats, then the vertical pass.
     std::vector<float> across(static_cast<std::size_t>(source->h) * size.width * 4);
     for (int y = 0; y < source->h; ++y) {
@@ -73,7 +76,7 @@ SDL_Surface* resample(SDL_Surface* source, PixelSize size)
             auto const cell = static_cast<std::size_t>(x);
             float sum[4] = {};
             for (std::size_t k = columns.offsets[cell]; k < columns.offsets[cell + 1]; ++k) {
-                Uint32 const p = row[columns.firsts[cell] + static_cast<int>(k - columns.offsets[cell])];
+                Uint32 const p = row[columns.firsts[cell] + static_cast<int>(k - columns.offsets[cell])] | opaque_alpha;
                 float const alpha = static_cast<float>(p >> 24) / 255.0F * columns.weights[k];
                 sum[0] += alpha;
                 sum[1] += static_cast<float>((p >> 16) & 0xFF) * alpha;
