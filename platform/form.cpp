@@ -198,13 +198,19 @@ void Form::invalidate(const PixelRect& area)
     PixelRect rect = area.intersected(client);
     if (rect.is_empty())
         return;
-    // Merge with every area it touches, so the list holds separate areas only.
-    for (auto it = m_damage.begin(); it != m_damage.end();) {
-        if (it->intersects(rect)) {
-            rect = rect.united(*it);
-            it = m_damage.erase(it);
-        } else {
-            ++it;
+    // Two areas merge when painting their bounding box costs no more than painting both, so a move
+    // (old and new place overlapping) is one area while changes far apart stay separate.
+    auto const area_of = [](const PixelRect& r) { return static_cast<long>(r.width) * r.height; };
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (auto it = m_damage.begin(); it != m_damage.end(); ++it) {
+            PixelRect const both = rect.united(*it);
+            if (area_of(both) <= area_of(rect) + area_of(*it)) {
+                rect = both;
+                m_damage.erase(it);
+                merged = true;
+                break;
+            }
         }
     }
     m_damage.push_back(rect);
