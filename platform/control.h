@@ -3,6 +3,7 @@
 #include "platform/units.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -53,11 +54,11 @@ protected:
     FormContext* context() const { return m_context; }
     bool can_raise_events() const { return m_context && m_context->is_running(); }
 
-    template<typename Handler, typename... Args>
-    void raise(const Handler& handler, Args... args) const
+    // Runs an event's procedure, if one is bound, while the program runs.
+    void raise(const std::function<void()>& event) const
     {
-        if (handler && can_raise_events())
-            handler(args...);
+        if (event && can_raise_events())
+            event();
     }
 
 private:
