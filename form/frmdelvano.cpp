@@ -55,6 +55,7 @@ constexpr Colour kSystemButtonFace = 0x8000000F;
 
 // The exit and back buttons, and the hidden buttons whose Click procedures other procedures run.
 //                             caption           left   top    width  height visible style back               tab
+// clang-format off
 constexpr ButtonRow kCommand2  { "Command2",       6120,  8760,  1095,  375,   hidden, S,    kSystemButtonFace, 15 };
 constexpr ButtonRow kCommand3  { "رجوع",           2820,  9540,  1215,  495,   shown,  G,    kOlive,            44 };
 constexpr ButtonRow kCommand4  { "Command4",       4020,  8820,  975,   315,   hidden, S,    kSystemButtonFace, 23 };
@@ -64,6 +65,7 @@ constexpr ButtonRow kCommand7  { "Command7",       360,   600,   1395,  555,   h
 constexpr ButtonRow kCommand8  { "Command8",       300,   1140,  1395,  675,   hidden, S,    kSystemButtonFace, 42 };
 constexpr ButtonRow kCommand9  { "change qustion", 12840, 6000,  1275,  495,   hidden, S,    kSystemButtonFace, 43 };
 constexpr ButtonRow kCommand10 { "خروج",           1320,  9540,  1215,  495,   shown,  G,    kOlive,            45 };
+// clang-format on
 
 // The aiming column: element i is captioned i, stands at Top 7000 - 500 i and has TabIndex 10 - i.
 constexpr int kAimingButtons = 11;
@@ -120,6 +122,7 @@ constexpr Colour kWindowBack = platform::kWindowBackground;
 // Label5(0) is the question; Label5(1) the hidden answer; Label5(2) to Label5(6) no procedure touches.
 const LabelRow kLabel5[] = {
     // caption                        left   top   width height visible fore       back         tab style
+    // clang-format off
     { "ما عدد الزهور وسط الحديقة",    8010,  300,  4740, 555,   shown,  kDarkBlue, kWindowBack, 16, &kQuestionStyle },
     { "5",                            11640, 1800, 315,  660,   hidden, kYellow,   kWindowBack, 17, &kNumberStyle },
     { "5",                            9060,  1500, 315,  660,   hidden, kWhite,    kWindowBack, 18, &kNumberStyle },
@@ -127,11 +130,13 @@ const LabelRow kLabel5[] = {
     { "2",                            8280,  1500, 315,  660,   hidden, kWhite,    kWindowBack, 20, &kNumberStyle },
     { "1",                            7860,  1500, 315,  660,   hidden, kWhite,    kWindowBack, 21, &kNumberStyle },
     { "4",                            7500,  1500, 315,  660,   hidden, kWhite,    kWindowBack, 22, &kNumberStyle },
+    // clang-format on
 };
 
 // Label6(0) to Label6(9) are the digit templates; Label6(10) to Label6(12) the live digits.
 const LabelRow kLabel6[] = {
     // caption left   top   width height visible fore    back         tab style
+    // clang-format off
     { "0",     3300,  6180, 555,  1125,  hidden, kWhite, kWindowBack, 24, &kDigitTemplateStyle },
     { "1",     1200,  6240, 555,  1125,  hidden, kWhite, kWindowBack, 25, &kDigitTemplateStyle },
     { "2",     2760,  2940, 555,  1125,  hidden, kWhite, kWindowBack, 26, &kDigitTemplateStyle },
@@ -145,15 +150,18 @@ const LabelRow kLabel6[] = {
     { "10",    3480,  180,  825,  840,   shown,  kWhite, kWindowBack, 34, &kLiveDigitStyle },
     { "8",     2880,  300,  435,  840,   shown,  kBlue,  kWindowBack, 35, &kLiveDigitStyle },
     { "9",     2160,  180,  435,  840,   shown,  kWhite, kWindowBack, 36, &kLiveDigitStyle },
+    // clang-format on
 };
 
 // The hidden holders; only the BackColor of Label2 and Label3 plays a part.
+// clang-format off
 const LabelRow kLabel1 { "0",      14280, 1380, 735, 495, hidden, kBlack, kWindowBack, 11, &kHolderStyle };
 const LabelRow kLabel2 { "Label2", 14640, 1080, 375, 255, hidden, kBlack, kGreen,      12, &kHolderStyle };
 const LabelRow kLabel3 { "Label3", 14580, 420,  375, 315, hidden, kBlack, kDarkGreen,  13, &kHolderStyle };
 const LabelRow kLabel4 { "0",      14460, 7980, 735, 495, hidden, kBlack, kWindowBack, 14, &kHolderStyle };
 const LabelRow kLabel7 { "1",      8460,  7860, 795, 375, hidden, kBlack, kWindowBack, 37, &kHolderStyle };
 const LabelRow kLabel8 { "1",      7380,  7920, 735, 315, hidden, kBlack, kWindowBack, 39, &kHolderStyle };
+// clang-format on
 
 platform::Label::Design label_design(const LabelRow& row)
 {
@@ -181,18 +189,23 @@ struct ImageRow {
 // The arrow, and its hidden source.
 constexpr ImageRow kImage1[] = {
     // left   top   width height visible stretch    picture
+    // clang-format off
     { 12180,  3500, 2220, 480,   shown,  stretched, art::arrow_png },
     { 11940,  300,  2220, 480,   hidden, stretched, art::arrow_png },
+    // clang-format on
 };
 
 // The tree along the left edge and the credit banner.
 constexpr ImageRow kImage2[] = {
+    // clang-format off
     { 2,      1500, 3645, 8550,  shown,  stretched, art::tree_gif },
     { 180,    8520, 4725, 1050,  shown,  stretched, art::banner_gif },
+    // clang-format on
 };
 
 // The balloon templates for the digits 0 to 9, then the live balloons of the middle, right and left lanes.
 constexpr ImageRow kImage3[] = {
+    // clang-format off
     { 3120,   6180, 1260, 1470,  hidden, stretched, art::balloon_0_gif },
     { 780,    6060, 1200, 1590,  hidden, own_size,  art::balloon_1_gif },
     { 2400,   2820, 1245, 1575,  hidden, stretched, art::balloon_2_gif },
@@ -206,13 +219,15 @@ constexpr ImageRow kImage3[] = {
     { 5330,   8340, 1005, 1250,  shown,  stretched, art::balloon_2_gif },
     { 6300,   8220, 1005, 1245,  shown,  stretched, art::balloon_tricolour_gif },
     { 4300,   8220, 1005, 1250,  shown,  stretched, art::balloon_4_gif },
+    // clang-format on
 };
 
-constexpr ImageRow kImage4 { 1860, 60,   9225, 1935, shown, stretched, art::clouds_gif };
+constexpr ImageRow kImage4 { 1860, 60, 9225, 1935, shown, stretched, art::clouds_gif };
 constexpr ImageRow kImage7 { 4080, 7140, 3690, 2865, shown, stretched, art::shrub_gif };
 
 // The flower bed: nine slots with the sunflower, and one with a card that never shows.
 constexpr ImageRow kImage5[] = {
+    // clang-format off
     { 11340,  7200, 600,  900,   shown,  stretched, art::flower_00_gif },
     { 10260,  6420, 600,  900,   shown,  stretched, art::flower_00_gif },
     { 10020,  7200, 600,  900,   shown,  stretched, art::flower_00_gif },
@@ -223,11 +238,13 @@ constexpr ImageRow kImage5[] = {
     { 8220,   6840, 600,  900,   hidden, stretched, art::flower_00_gif },
     { 9300,   6300, 600,  900,   hidden, stretched, art::flower_00_gif },
     { 12600,  7740, 600,  900,   hidden, stretched, art::card_nine_gif },
+    // clang-format on
 };
 
 // The falling pieces of the right, left and middle lane; then, for each digit a, the star burst
 // Image6(2a + 3) and the piece template Image6(2a + 4).
 constexpr ImageRow kImage6[] = {
+    // clang-format off
     { 10680,  2760, 1755, 1215,  hidden, stretched, art::torn_7_gif },
     { 7440,   2760, 1755, 1215,  hidden, stretched, art::torn_4_gif },
     { 9120,   2820, 1755, 1215,  hidden, stretched, art::torn_2_gif },
@@ -251,10 +268,12 @@ constexpr ImageRow kImage6[] = {
     { 7560,   4320, 855,  555,   hidden, stretched, art::torn_8_gif },
     { 8160,   4620, 855,  555,   hidden, stretched, art::burst_9_gif },
     { 7440,   4740, 855,  555,   hidden, stretched, art::torn_9_gif },
+    // clang-format on
 };
 
 // The progress bushes.
 constexpr ImageRow kImage8[] = {
+    // clang-format off
     { 7260,   8460, 1245, 1425,  hidden, stretched, art::bush_cream_gif },
     { 8220,   8460, 1185, 1545,  hidden, stretched, art::bush_cream_gif },
     { 9840,   8520, 1185, 1425,  hidden, stretched, art::bush_cream_gif },
@@ -271,10 +290,12 @@ constexpr ImageRow kImage8[] = {
     { 9660,   5640, 765,  1005,  hidden, stretched, art::bush_red_gif },
     { 7980,   5520, 945,  1065,  hidden, stretched, art::bush_red_gif },
     { 13200,  8580, 1125, 1365,  hidden, stretched, art::bush_cream_gif },
+    // clang-format on
 };
 
 // The flower kinds.
 constexpr ImageRow kImage9[] = {
+    // clang-format off
     { 14880,  2100, 315,  315,   hidden, stretched, art::flower_00_gif },
     { 14880,  2460, 315,  315,   hidden, stretched, art::flower_01_gif },
     { 14880,  2820, 315,  315,   hidden, stretched, art::flower_02_gif },
@@ -290,6 +311,7 @@ constexpr ImageRow kImage9[] = {
     { 14940,  6480, 315,  315,   hidden, stretched, art::flower_12_gif },
     { 14940,  6720, 315,  315,   hidden, stretched, art::flower_13_gif },
     { 14940,  7080, 315,  315,   hidden, stretched, art::flower_14_gif },
+    // clang-format on
 };
 
 platform::Image::Design image_design(const ImageRow& row, const platform::ControlId& id)
@@ -302,8 +324,12 @@ platform::Image::Design image_design(const ImageRow& row, const platform::Contro
 
 // ---- Shape and lines ----------------------------------------------------------------------
 
-const platform::Shape::Design kShape1 { .box = { 7620, 6780, 5235, 1455 }, .visible = shown, .back_color = kDarkGreen,
-    .fill_color = kShapeGreen, .border_color = kWhite, .border_width = 3 };
+const platform::Shape::Design kShape1 { .box = { 7620, 6780, 5235, 1455 },
+    .visible = shown,
+    .back_color = kDarkGreen,
+    .fill_color = kShapeGreen,
+    .border_color = kWhite,
+    .border_width = 3 };
 
 // Upright white lines along the right end of each lane's column.
 constexpr platform::Line::Design kLine1 { 7250, 2400, 7250, 10140, hidden, kWhite };
@@ -350,7 +376,8 @@ Frmdelvano::Frmdelvano(platform::Clock& clock, platform::TextMeasurer& measurer)
     , Line3({ "Line3" }, kLine3)
 {
     add_arrays();
-    for (auto* button : { &Command2, &Command3, &Command4, &Command5, &Command6, &Command7, &Command8, &Command9, &Command10 })
+    for (auto* button :
+        { &Command2, &Command3, &Command4, &Command5, &Command6, &Command7, &Command8, &Command9, &Command10 })
         add(*button);
     // In the order of their names, which is the order in which timers due together run.
     for (auto* timer : { &Timer1, &Timer2, &Timer3, &Timer4 })
@@ -401,24 +428,26 @@ void Frmdelvano::stack()
 {
     // Top first: place 1 is drawn last, over everything below it; buttons are drawn over all.
     std::vector<platform::VisualControl*> order {
-        &Image5[0], &Image1[0], &Image8[0],
+        &Image5[0],
+        &Image1[0],
+        &Image8[0],
     };
     for (int k = 14; k >= 0; --k)
         order.push_back(&Image9[k]);
-    order.insert(order.end(), { &Image5[2], &Image8[7], &Image8[5], &Image8[4], &Image8[3], &Image8[2], &Image5[4],
-                                  &Image2[0], &Image7, &Image8[1], &Image5[3], &Image5[1], &Label5[1], &Label5[0],
-                                  &Image4, &Image5[7], &Image5[9] });
+    order.insert(order.end(),
+        { &Image5[2], &Image8[7], &Image8[5], &Image8[4], &Image8[3], &Image8[2], &Image5[4], &Image2[0], &Image7,
+            &Image8[1], &Image5[3], &Image5[1], &Label5[1], &Label5[0], &Image4, &Image5[7], &Image5[9] });
     for (int k = 22; k >= 0; --k)
         order.push_back(&Image6[k]);
     order.insert(order.end(), { &Line3, &Line2, &Line1, &Label8, &Label7 });
     for (int k = 12; k >= 0; --k)
         order.push_back(&Label6[k]);
-    order.insert(order.end(), { &Image5[5], &Image5[8], &Image3[7], &Label5[6], &Label5[5], &Label5[4], &Label5[3],
-                                  &Label5[2], &Label4, &Image3[9], &Image3[8], &Image3[0], &Image3[6], &Image3[5],
-                                  &Image3[4], &Image3[3], &Image3[2], &Image3[1], &Label3, &Label2, &Label1,
-                                  &Image1[1], &Image3[10], &Image3[12], &Image3[11], &Image5[6], &Image2[1],
-                                  &Image8[15], &Image8[12], &Image8[9], &Image8[13], &Image8[10], &Image8[14],
-                                  &Image8[6], &Image8[8], &Image8[11], &Shape1 });
+    order.insert(order.end(),
+        { &Image5[5], &Image5[8], &Image3[7], &Label5[6], &Label5[5], &Label5[4], &Label5[3], &Label5[2], &Label4,
+            &Image3[9], &Image3[8], &Image3[0], &Image3[6], &Image3[5], &Image3[4], &Image3[3], &Image3[2], &Image3[1],
+            &Label3, &Label2, &Label1, &Image1[1], &Image3[10], &Image3[12], &Image3[11], &Image5[6], &Image2[1],
+            &Image8[15], &Image8[12], &Image8[9], &Image8[13], &Image8[10], &Image8[14], &Image8[6], &Image8[8],
+            &Image8[11], &Shape1 });
     set_stacking_order(std::move(order));
 }
 

@@ -4,7 +4,10 @@
 
 namespace game {
 
-void ArrowFlight::shoot() { m_form.Timer1.set_interval(kFlyingInterval); }
+void ArrowFlight::shoot()
+{
+    m_form.Timer1.set_interval(kFlyingInterval);
+}
 
 void ArrowFlight::tick()
 {

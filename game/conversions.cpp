@@ -147,8 +147,8 @@ Integer to_integer(double value)
     const double rounded = round_half_to_even(value);
     // Written so that NaN fails too.
     if (!(rounded >= std::numeric_limits<Integer>::min() && rounded <= std::numeric_limits<Integer>::max()))
-        throw RuntimeError(ErrorKind::Overflow, std::to_string(value) + " does not fit in "
-                + std::to_string(sizeof(Integer) * 8) + " bits");
+        throw RuntimeError(ErrorKind::Overflow,
+            std::to_string(value) + " does not fit in " + std::to_string(sizeof(Integer) * 8) + " bits");
     return static_cast<Integer>(rounded);
 }
 
@@ -216,7 +216,8 @@ std::string to_text(double value)
     if (value == 0)
         return "0"; // and not "-0"
     char buffer[32];
-    const auto [end, error] = std::to_chars(std::begin(buffer), std::end(buffer), value, std::chars_format::general, 15);
+    const auto [end, error]
+        = std::to_chars(std::begin(buffer), std::end(buffer), value, std::chars_format::general, 15);
     if (error != std::errc())
         throw RuntimeError(ErrorKind::InvalidFloatingPointResult, "the number does not fit its text buffer");
     return std::string(buffer, end);

@@ -19,15 +19,23 @@ std::optional<Key> key_of(const SDL_KeyboardEvent& event)
 {
     bool const shift = (event.keysym.mod & KMOD_SHIFT) != 0;
     switch (event.keysym.sym) {
-    case SDLK_TAB: return shift ? Key::ShiftTab : Key::Tab;
-    case SDLK_UP: return Key::Up;
-    case SDLK_DOWN: return Key::Down;
-    case SDLK_LEFT: return Key::Left;
-    case SDLK_RIGHT: return Key::Right;
-    case SDLK_SPACE: return Key::Space;
+    case SDLK_TAB:
+        return shift ? Key::ShiftTab : Key::Tab;
+    case SDLK_UP:
+        return Key::Up;
+    case SDLK_DOWN:
+        return Key::Down;
+    case SDLK_LEFT:
+        return Key::Left;
+    case SDLK_RIGHT:
+        return Key::Right;
+    case SDLK_SPACE:
+        return Key::Space;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return Key::Enter;
-    default: return std::nullopt;
+    case SDLK_KP_ENTER:
+        return Key::Enter;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -54,9 +62,11 @@ Application::Application(std::string program_name)
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER"))
-        throw StartupError("cannot open a display (DISPLAY and WAYLAND_DISPLAY are not set); start it from a desktop session");
+        throw StartupError(
+            "cannot open a display (DISPLAY and WAYLAND_DISPLAY are not set); start it from a desktop session");
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
-        throw StartupError(std::string("cannot open a display (") + SDL_GetError() + "); start it from a desktop session");
+        throw StartupError(
+            std::string("cannot open a display (") + SDL_GetError() + "); start it from a desktop session");
     // Without a display SDL falls back to drawing nowhere; the game would run unseen.
     std::string_view const driver = SDL_GetCurrentVideoDriver();
     if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {

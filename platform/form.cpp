@@ -80,8 +80,14 @@ void Form::move_focus(int step)
     set_focus(*order[static_cast<std::size_t>(next)]);
 }
 
-void Form::focus_next() { move_focus(+1); }
-void Form::focus_previous() { move_focus(-1); }
+void Form::focus_next()
+{
+    move_focus(+1);
+}
+void Form::focus_previous()
+{
+    move_focus(-1);
+}
 
 void Form::key_down(Key key)
 {
@@ -222,9 +228,15 @@ void Form::invalidate(const PixelRect& area)
     }
 }
 
-std::vector<PixelRect> Form::take_damage() { return std::exchange(m_damage, {}); }
+std::vector<PixelRect> Form::take_damage()
+{
+    return std::exchange(m_damage, {});
+}
 
-PixelSize Form::measure_text(const FontSpec& font, std::string_view text) { return m_measurer.measure(font, text); }
+PixelSize Form::measure_text(const FontSpec& font, std::string_view text)
+{
+    return m_measurer.measure(font, text);
+}
 
 void Form::set_stacking_order(std::vector<VisualControl*> top_first)
 {

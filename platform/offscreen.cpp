@@ -19,7 +19,10 @@ OffscreenCanvas::OffscreenCanvas(const Form& form, Typesetter& typesetter)
         throw std::runtime_error(std::string("cannot make a drawing surface: ") + SDL_GetError());
 }
 
-OffscreenCanvas::~OffscreenCanvas() { SDL_FreeSurface(m_surface); }
+OffscreenCanvas::~OffscreenCanvas()
+{
+    SDL_FreeSurface(m_surface);
+}
 
 void OffscreenCanvas::paint()
 {

@@ -25,11 +25,11 @@ public:
     virtual void fill_rect(const PixelRect& rect, std::uint32_t rgb) = 0;
     // Draws the bitmap scaled to rect, its transparent parts left undrawn.
     virtual void draw_bitmap(const Bitmap& bitmap, const PixelRect& rect) = 0;
-    virtual void draw_text(const FontSpec& font, std::string_view text, std::uint32_t rgb, const PixelRect& box,
-        Alignment alignment)
+    virtual void draw_text(
+        const FontSpec& font, std::string_view text, std::uint32_t rgb, const PixelRect& box, Alignment alignment)
         = 0;
-    virtual void draw_button(const PixelRect& rect, const ButtonLook& look, const FontSpec& font,
-        std::string_view caption)
+    virtual void draw_button(
+        const PixelRect& rect, const ButtonLook& look, const FontSpec& font, std::string_view caption)
         = 0;
     virtual void draw_line(PixelPoint from, PixelPoint to, std::uint32_t rgb, int width) = 0;
     virtual void draw_frame(const PixelRect& rect, std::uint32_t rgb, int width) = 0;

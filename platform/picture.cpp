@@ -11,10 +11,19 @@ Bitmap::Bitmap(SDL_Surface* surface)
 {
 }
 
-Bitmap::~Bitmap() { SDL_FreeSurface(m_surface); }
+Bitmap::~Bitmap()
+{
+    SDL_FreeSurface(m_surface);
+}
 
-int Bitmap::width() const { return m_surface->w; }
-int Bitmap::height() const { return m_surface->h; }
+int Bitmap::width() const
+{
+    return m_surface->w;
+}
+int Bitmap::height() const
+{
+    return m_surface->h;
+}
 
 std::uint32_t Bitmap::pixel(int x, int y) const
 {

@@ -5,20 +5,27 @@ namespace platform {
 const char* describe(ErrorKind kind)
 {
     switch (kind) {
-    case ErrorKind::Overflow: return "Overflow";
-    case ErrorKind::SubscriptOutOfRange: return "Subscript out of range";
-    case ErrorKind::DivisionByZero: return "Division by zero";
-    case ErrorKind::TypeMismatch: return "Type mismatch";
-    case ErrorKind::InvalidFloatingPointResult: return "Invalid floating-point result";
-    case ErrorKind::InvalidProcedureCall: return "Invalid procedure call or argument";
-    case ErrorKind::ControlArrayElementMissing: return "Control array element does not exist";
+    case ErrorKind::Overflow:
+        return "Overflow";
+    case ErrorKind::SubscriptOutOfRange:
+        return "Subscript out of range";
+    case ErrorKind::DivisionByZero:
+        return "Division by zero";
+    case ErrorKind::TypeMismatch:
+        return "Type mismatch";
+    case ErrorKind::InvalidFloatingPointResult:
+        return "Invalid floating-point result";
+    case ErrorKind::InvalidProcedureCall:
+        return "Invalid procedure call or argument";
+    case ErrorKind::ControlArrayElementMissing:
+        return "Control array element does not exist";
     }
     return "Unknown error";
 }
 
 RuntimeError::RuntimeError(ErrorKind kind, const std::string& detail)
     : std::runtime_error("Run-time error " + std::to_string(static_cast<int>(kind)) + ": " + describe(kind)
-          + (detail.empty() ? std::string() : " (" + detail + ")"))
+        + (detail.empty() ? std::string() : " (" + detail + ")"))
     , m_kind(kind)
 {
 }

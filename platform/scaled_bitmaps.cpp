@@ -71,7 +71,8 @@ SDL_Surface* resample(SDL_Surface* source, PixelSize size)
     // Horizontal pass into premultiplied floats, then the vertical pass.
     std::vector<float> across(static_cast<std::size_t>(source->h) * size.width * 4);
     for (int y = 0; y < source->h; ++y) {
-        auto const* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(source->pixels) + y * source->pitch);
+        auto const* row
+            = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(source->pixels) + y * source->pitch);
         for (int x = 0; x < size.width; ++x) {
             auto const cell = static_cast<std::size_t>(x);
             float sum[4] = {};
@@ -101,9 +102,10 @@ SDL_Surface* resample(SDL_Surface* source, PixelSize size)
                 out[x] = 0;
                 continue;
             }
-            auto const channel = [&](float value) { return static_cast<Uint32>(std::clamp(std::lround(value), 0L, 255L)); };
-            out[x] = (channel(sum[0] * 255.0F) << 24) | (channel(sum[1] / sum[0]) << 16) | (channel(sum[2] / sum[0]) << 8)
-                | channel(sum[3] / sum[0]);
+            auto const channel
+                = [&](float value) { return static_cast<Uint32>(std::clamp(std::lround(value), 0L, 255L)); };
+            out[x] = (channel(sum[0] * 255.0F) << 24) | (channel(sum[1] / sum[0]) << 16)
+                | (channel(sum[2] / sum[0]) << 8) | channel(sum[3] / sum[0]);
         }
     }
     return result;

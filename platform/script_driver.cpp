@@ -35,7 +35,10 @@ constexpr std::array kKeyNames {
     KeyName { "enter", Key::Enter },
 };
 
-std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string quoted(std::string_view text)
+{
+    return "\"" + std::string(text) + "\"";
+}
 
 void expect_no_argument(std::string_view argument)
 {

@@ -94,39 +94,42 @@ void write_value(CommandButton& button, std::string_view text, const Form&)
 
 const Properties<Image>& properties_of(const Image&)
 {
-    static const auto table = with(box_properties<Image>(Placement::Resizable), {
-        { "Picture", picture_holder, copy_picture },
-        { "Stretch", reads(&Image::is_stretched), {} },
-    });
+    static const auto table = with(box_properties<Image>(Placement::Resizable),
+        {
+            { "Picture", picture_holder, copy_picture },
+            { "Stretch", reads(&Image::is_stretched), {} },
+        });
     return table;
 }
 
 const Properties<Label>& properties_of(const Label&)
 {
-    static const auto table = with(box_properties<Label>(Placement::Resizable), {
-        { "Caption", reads(&Label::caption), writes(&Label::set_caption) },
-        { "ForeColor", reads(&Label::fore_color), writes(&Label::set_fore_color) },
-        { "BackColor", reads(&Label::back_color), {} },
-        { "BackStyle", reads(&Label::back_style), {} },
-        { "Alignment", reads(&Label::alignment), {} },
-        { "AutoSize", reads(&Label::is_auto_size), {} },
-        { "TabIndex", reads(&Label::tab_index), {} },
-        { "FontName", [](const Label& label) { return label.font().family; }, {} },
-        { "FontSize", [](const Label& label) { return format_value(label.font().size_points); }, {} },
-        { "FontBold", [](const Label& label) { return format_value(label.font().bold); }, {} },
-    });
+    static const auto table = with(box_properties<Label>(Placement::Resizable),
+        {
+            { "Caption", reads(&Label::caption), writes(&Label::set_caption) },
+            { "ForeColor", reads(&Label::fore_color), writes(&Label::set_fore_color) },
+            { "BackColor", reads(&Label::back_color), {} },
+            { "BackStyle", reads(&Label::back_style), {} },
+            { "Alignment", reads(&Label::alignment), {} },
+            { "AutoSize", reads(&Label::is_auto_size), {} },
+            { "TabIndex", reads(&Label::tab_index), {} },
+            { "FontName", [](const Label& label) { return label.font().family; }, {} },
+            { "FontSize", [](const Label& label) { return format_value(label.font().size_points); }, {} },
+            { "FontBold", [](const Label& label) { return format_value(label.font().bold); }, {} },
+        });
     return table;
 }
 
 const Properties<CommandButton>& properties_of(const CommandButton&)
 {
-    static const auto table = with(box_properties<CommandButton>(Placement::Movable), {
-        { "Caption", reads(&CommandButton::caption), {} },
-        { "BackColor", reads(&CommandButton::back_color), writes(&CommandButton::set_back_color) },
-        { "Style", reads(&CommandButton::style), {} },
-        { "TabIndex", reads(&CommandButton::tab_index), {} },
-        { "Value", [](const CommandButton&) { return format_value(false); }, write_value },
-    });
+    static const auto table = with(box_properties<CommandButton>(Placement::Movable),
+        {
+            { "Caption", reads(&CommandButton::caption), {} },
+            { "BackColor", reads(&CommandButton::back_color), writes(&CommandButton::set_back_color) },
+            { "Style", reads(&CommandButton::style), {} },
+            { "TabIndex", reads(&CommandButton::tab_index), {} },
+            { "Value", [](const CommandButton&) { return format_value(false); }, write_value },
+        });
     return table;
 }
 
@@ -141,12 +144,13 @@ const Properties<Timer>& properties_of(const Timer&)
 
 const Properties<Shape>& properties_of(const Shape&)
 {
-    static const auto table = with(box_properties<Shape>(Placement::Fixed), {
-        { "BackColor", reads(&Shape::back_color), {} },
-        { "FillColor", reads(&Shape::fill_color), {} },
-        { "BorderColor", reads(&Shape::border_color), {} },
-        { "BorderWidth", reads(&Shape::border_width), {} },
-    });
+    static const auto table = with(box_properties<Shape>(Placement::Fixed),
+        {
+            { "BackColor", reads(&Shape::back_color), {} },
+            { "FillColor", reads(&Shape::fill_color), {} },
+            { "BorderColor", reads(&Shape::border_color), {} },
+            { "BorderWidth", reads(&Shape::border_width), {} },
+        });
     return table;
 }
 

@@ -39,7 +39,10 @@ std::string format_value(Twips value)
     return std::string(buffer.data(), result.ptr);
 }
 
-std::string format_value(bool value) { return value ? "True" : "False"; }
+std::string format_value(bool value)
+{
+    return value ? "True" : "False";
+}
 
 std::string format_value(Colour value)
 {
@@ -48,23 +51,38 @@ std::string format_value(Colour value)
     return buffer.data();
 }
 
-std::string format_value(int value) { return std::to_string(value); }
+std::string format_value(int value)
+{
+    return std::to_string(value);
+}
 
-std::string format_value(const std::string& value) { return value; }
+std::string format_value(const std::string& value)
+{
+    return value;
+}
 
-std::string format_value(BackStyle value) { return value == BackStyle::Opaque ? "1" : "0"; }
+std::string format_value(BackStyle value)
+{
+    return value == BackStyle::Opaque ? "1" : "0";
+}
 
 std::string format_value(Alignment value)
 {
     switch (value) {
-    case Alignment::Left: return "0";
-    case Alignment::Right: return "1";
-    case Alignment::Center: return "2";
+    case Alignment::Left:
+        return "0";
+    case Alignment::Right:
+        return "1";
+    case Alignment::Center:
+        return "2";
     }
     return "0";
 }
 
-std::string format_value(ButtonStyle value) { return value == ButtonStyle::Graphical ? "1" : "0"; }
+std::string format_value(ButtonStyle value)
+{
+    return value == ButtonStyle::Graphical ? "1" : "0";
+}
 
 Twips parse_twips(std::string_view text)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/label.h"
 #include "platform/command_button.h"
+#include "platform/label.h"
 #include "platform/units.h"
 
 #include <stdexcept>
@@ -42,10 +42,12 @@ int parse_count(std::string_view text);
 
 template<typename Value>
 Value parse_value(std::string_view text);
+// clang-format off
 template<> inline Twips parse_value<Twips>(std::string_view text) { return parse_twips(text); }
 template<> inline bool parse_value<bool>(std::string_view text) { return parse_bool(text); }
 template<> inline Colour parse_value<Colour>(std::string_view text) { return parse_colour(text); }
 template<> inline int parse_value<int>(std::string_view text) { return parse_count(text); }
 template<> inline std::string parse_value<std::string>(std::string_view text) { return std::string(text); }
+// clang-format on
 
 }

@@ -16,10 +16,10 @@ void Shape::paint(Painter& painter) const
 
 Line::Line(ControlId id, Design design)
     : VisualControl(std::move(id),
-          Box { std::min(design.x1, design.x2), std::min(design.y1, design.y2),
-              std::max(design.x1, design.x2) - std::min(design.x1, design.x2),
-              std::max(design.y1, design.y2) - std::min(design.y1, design.y2) },
-          design.visible)
+        Box { std::min(design.x1, design.x2), std::min(design.y1, design.y2),
+            std::max(design.x1, design.x2) - std::min(design.x1, design.x2),
+            std::max(design.y1, design.y2) - std::min(design.y1, design.y2) },
+        design.visible)
     , m_design(design)
 {
 }

@@ -13,7 +13,10 @@ namespace platform {
 
 namespace {
 
-SDL_Rect to_sdl(const PixelRect& rect) { return { rect.x, rect.y, rect.width, rect.height }; }
+SDL_Rect to_sdl(const PixelRect& rect)
+{
+    return { rect.x, rect.y, rect.width, rect.height };
+}
 
 std::uint32_t shade(std::uint32_t rgb, int percent)
 {
@@ -36,7 +39,8 @@ std::uint32_t text_colour_on(std::uint32_t rgb)
 
 }
 
-SurfacePainter::SurfacePainter(SDL_Surface* target, const PixelRect& clip, Typesetter& typesetter, ScaledBitmaps& scaled)
+SurfacePainter::SurfacePainter(
+    SDL_Surface* target, const PixelRect& clip, Typesetter& typesetter, ScaledBitmaps& scaled)
     : m_target(target)
     , m_typesetter(typesetter)
     , m_scaled(scaled)
@@ -45,11 +49,15 @@ SurfacePainter::SurfacePainter(SDL_Surface* target, const PixelRect& clip, Types
     SDL_SetClipRect(m_target, &rect);
 }
 
-SurfacePainter::~SurfacePainter() { SDL_SetClipRect(m_target, nullptr); }
+SurfacePainter::~SurfacePainter()
+{
+    SDL_SetClipRect(m_target, nullptr);
+}
 
 std::uint32_t SurfacePainter::map(std::uint32_t rgb) const
 {
-    return SDL_MapRGB(m_target->format, static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8), static_cast<Uint8>(rgb));
+    return SDL_MapRGB(
+        m_target->format, static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8), static_cast<Uint8>(rgb));
 }
 
 void SurfacePainter::fill_rect(const PixelRect& rect, std::uint32_t rgb)
@@ -75,8 +83,8 @@ void SurfacePainter::draw_bitmap(const Bitmap& bitmap, const PixelRect& rect)
     blend(m_scaled.at_size(bitmap, { rect.width, rect.height }), { rect.x, rect.y });
 }
 
-void SurfacePainter::draw_text(const FontSpec& font, std::string_view text, std::uint32_t rgb, const PixelRect& box,
-    Alignment alignment)
+void SurfacePainter::draw_text(
+    const FontSpec& font, std::string_view text, std::uint32_t rgb, const PixelRect& box, Alignment alignment)
 {
     SDL_Surface* rendered = m_typesetter.render(font, text, rgb);
     if (!rendered)
@@ -106,8 +114,8 @@ void SurfacePainter::draw_frame(const PixelRect& rect, std::uint32_t rgb, int wi
     fill_rect({ rect.x + rect.width - width, rect.y, width, rect.height }, rgb);
 }
 
-void SurfacePainter::draw_hatched_ellipse(const PixelRect& rect, std::uint32_t fill_rgb, std::uint32_t hatch_rgb,
-    std::uint32_t border_rgb, int border_width)
+void SurfacePainter::draw_hatched_ellipse(
+    const PixelRect& rect, std::uint32_t fill_rgb, std::uint32_t hatch_rgb, std::uint32_t border_rgb, int border_width)
 {
     // Row by row, within the clip: the outline is the part of each row between the outer ellipse
     // and one border_width smaller; inside it, every third diagonal is hatched.
@@ -142,7 +150,8 @@ void SurfacePainter::draw_hatched_ellipse(const PixelRect& rect, std::uint32_t f
         auto* row = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(m_target->pixels) + y * m_target->pitch);
         int const first = std::max(inner_left, clip.x);
         int const last = std::min(inner_right, clip.x + clip.width);
-        for (int x = first + (kHatchSpacing - (first + y) % kHatchSpacing) % kHatchSpacing; x < last; x += kHatchSpacing)
+        for (int x = first + (kHatchSpacing - (first + y) % kHatchSpacing) % kHatchSpacing; x < last;
+             x += kHatchSpacing)
             row[x] = hatch;
     }
 }
@@ -162,8 +171,8 @@ void SurfacePainter::draw_line(PixelPoint from, PixelPoint to, std::uint32_t rgb
     fill_rect(rect, rgb);
 }
 
-void SurfacePainter::draw_button(const PixelRect& rect, const ButtonLook& look, const FontSpec& font,
-    std::string_view caption)
+void SurfacePainter::draw_button(
+    const PixelRect& rect, const ButtonLook& look, const FontSpec& font, std::string_view caption)
 {
     // A raised face with a light upper-left and a dark lower-right edge; pressed, the edges swap
     // and the caption moves down and right by a pixel.
@@ -179,7 +188,8 @@ void SurfacePainter::draw_button(const PixelRect& rect, const ButtonLook& look, 
     int const offset = look.is_pressed ? 1 : 0;
     std::uint32_t const ink = text_colour_on(look.face_rgb);
     PixelSize const size = m_typesetter.measure(font, caption);
-    PixelRect const text_box { face.x + offset, face.y + (face.height - size.height) / 2 + offset, face.width, size.height };
+    PixelRect const text_box { face.x + offset, face.y + (face.height - size.height) / 2 + offset, face.width,
+        size.height };
     draw_text(font, caption, ink, text_box, Alignment::Center);
 
     if (look.has_focus) {

@@ -9,8 +9,8 @@ namespace platform {
 class ScaledBitmaps;
 class Typesetter;
 
-// Paints on a 32-bit SDL surface (XRGB or ARGB; no other depth) (the window's or one in memory), inside a clip rectangle.
-// The same painter serves the screen, screenshots and tests, so all see the same pixels.
+// Paints on a 32-bit SDL surface (XRGB or ARGB; no other depth) (the window's or one in memory), inside a clip
+// rectangle. The same painter serves the screen, screenshots and tests, so all see the same pixels.
 class SurfacePainter final : public Painter {
 public:
     SurfacePainter(SDL_Surface* target, const PixelRect& clip, Typesetter& typesetter, ScaledBitmaps& scaled);
@@ -20,8 +20,8 @@ public:
     void draw_bitmap(const Bitmap& bitmap, const PixelRect& rect) override;
     void draw_text(const FontSpec& font, std::string_view text, std::uint32_t rgb, const PixelRect& box,
         Alignment alignment) override;
-    void draw_button(const PixelRect& rect, const ButtonLook& look, const FontSpec& font,
-        std::string_view caption) override;
+    void draw_button(
+        const PixelRect& rect, const ButtonLook& look, const FontSpec& font, std::string_view caption) override;
     void draw_line(PixelPoint from, PixelPoint to, std::uint32_t rgb, int width) override;
     void draw_frame(const PixelRect& rect, std::uint32_t rgb, int width) override;
     void draw_hatched_ellipse(const PixelRect& rect, std::uint32_t fill_rgb, std::uint32_t hatch_rgb,

@@ -36,10 +36,10 @@ std::vector<float> render_tone(Tone tone, int sample_rate)
 {
     if (tone.frequency_hz <= 0 || tone.duration_ms <= 0 || sample_rate <= 0)
         return {};
-    const auto count = static_cast<std::size_t>(
-        std::llround(static_cast<double>(tone.duration_ms) * sample_rate / 1000.0));
-    const auto fade_length = std::min<std::size_t>(
-        static_cast<std::size_t>(tone_fade_ms * sample_rate / 1000), count / 2);
+    const auto count
+        = static_cast<std::size_t>(std::llround(static_cast<double>(tone.duration_ms) * sample_rate / 1000.0));
+    const auto fade_length
+        = std::min<std::size_t>(static_cast<std::size_t>(tone_fade_ms * sample_rate / 1000), count / 2);
     const double radians_per_sample = 2.0 * std::numbers::pi * tone.frequency_hz / sample_rate;
 
     std::vector<float> samples(count);

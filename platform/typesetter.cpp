@@ -111,7 +111,8 @@ FaceChoice choose_face(const FontSpec& font, std::string_view utf8_text)
     if (auto choice = match(families, pixel_size, bold, script, letters))
         return *choice;
     throw FontError("no installed font can show \"" + std::string(utf8_text) + "\" in "
-        + (stored ? font.family : kInterfaceFamily) + " (install the Debian packages fonts-noto-ui-core and fonts-liberation)");
+        + (stored ? font.family : kInterfaceFamily)
+        + " (install the Debian packages fonts-noto-ui-core and fonts-liberation)");
 }
 
 Typesetter::Typesetter()
@@ -175,7 +176,8 @@ SDL_Surface* Typesetter::render(const FontSpec& font, std::string_view text, std
     if (auto it = m_rendered.find(key); it != m_rendered.end())
         return it->second;
 
-    SDL_Color const colour { static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8), static_cast<Uint8>(rgb), 255 };
+    SDL_Color const colour { static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8), static_cast<Uint8>(rgb),
+        255 };
     SDL_Surface* surface = TTF_RenderUTF8_Blended(face, key.text.c_str(), colour);
     if (!surface)
         throw FontError(std::string("cannot render a text: ") + TTF_GetError());

@@ -77,11 +77,13 @@ TEST_F(DesignTest, StackingOrderHoldsAllOneHundredThirteenPlacesOnce)
         int place;
         const char* control;
     };
+    // clang-format off
     for (auto const& probe : std::initializer_list<Probe> { { 1, "Image5(0)" }, { 2, "Image1(0)" }, { 3, "Image8(0)" },
              { 4, "Image9(14)" }, { 18, "Image9(0)" }, { 27, "Image7" }, { 32, "Label5(0)" }, { 33, "Image4" },
              { 36, "Image6(22)" }, { 58, "Image6(0)" }, { 59, "Line3" }, { 64, "Label6(12)" }, { 76, "Label6(0)" },
              { 97, "Label1" }, { 99, "Image3(10)" }, { 100, "Image3(12)" }, { 101, "Image3(11)" }, { 103, "Image2(1)" },
              { 112, "Image8(11)" }, { 113, "Shape1" } }) {
+        // clang-format on
         EXPECT_EQ(place(probe.place), probe.control) << "place " << probe.place;
     }
 }
@@ -108,8 +110,8 @@ TEST_F(DesignTest, AimingColumnStandsAtTheRightEdge)
         EXPECT_EQ(button.style(), platform::ButtonStyle::Graphical);
         EXPECT_TRUE(button.is_visible());
     }
-    for (auto* hidden : { &form.Command2, &form.Command4, &form.Command5, &form.Command6, &form.Command7, &form.Command8,
-             &form.Command9 })
+    for (auto* hidden : { &form.Command2, &form.Command4, &form.Command5, &form.Command6, &form.Command7,
+             &form.Command8, &form.Command9 })
         EXPECT_FALSE(hidden->is_visible()) << hidden->name();
 }
 

@@ -78,6 +78,7 @@ TEST_P(TransparentSurround, ShowsWhatLiesBelowAroundThePicture)
     keep_drawing_if_failed(GetParam().name);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Pictures, TransparentSurround,
     ::testing::Values(
         SurroundCase { "Arrow", nullptr, &form::Frmdelvano::Image1, 0, { 2, 1 }, { 100, 14 } },
@@ -86,6 +87,7 @@ INSTANTIATE_TEST_SUITE_P(Pictures, TransparentSurround,
         SurroundCase { "Bush", nullptr, &form::Frmdelvano::Image8, 2, { 1, 1 }, { 39, 45 } },
         SurroundCase { "Shrub", &form::Frmdelvano::Image7, nullptr, 0, { 1, 1 }, { 123, 95 } }),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST_F(FormDrawingTest, AStretchedImageShowsACopiedPictureAtItsOwnSize)
 {
@@ -104,7 +106,8 @@ TEST_F(FormDrawingTest, AStretchedImageShowsACopiedPictureAtItsOwnSize)
     EXPECT_EQ(slot.height(), 900);
     EXPECT_EQ(canvas.pixel(box.x + box.width + 1, box.y + 20), right_of_box);
     EXPECT_EQ(canvas.pixel(box.x + 20, box.y + box.height + 1), below_box);
-    EXPECT_NE(canvas.pixel(box.x + box.width / 2, box.y + box.height / 2), garden_pixel(box.x + box.width / 2, box.y + box.height / 2))
+    EXPECT_NE(canvas.pixel(box.x + box.width / 2, box.y + box.height / 2),
+        garden_pixel(box.x + box.width / 2, box.y + box.height / 2))
         << "the flower head fills the middle of the slot";
     keep_drawing_if_failed("stretched_copy");
 }

@@ -20,6 +20,7 @@ namespace pictures = form::pictures;
 enum class Format { gif89a, gif87a, jpeg, png };
 
 // What the header of a picture file says, read byte by byte.
+// clang-format off
 struct Header {
     std::string error; // empty when the file parsed
     Format format{};
@@ -38,15 +39,31 @@ struct Header {
     // PNG
     int png_colour_type = -1;
 };
+// clang-format on
 
 class Reader {
 public:
-    explicit Reader(Bytes bytes) : m_bytes(bytes) {}
+    explicit Reader(Bytes bytes)
+        : m_bytes(bytes)
+    {
+    }
     bool has(size_t count) const { return m_at + count <= m_bytes.size(); }
     int byte() { return has(1) ? static_cast<int>(m_bytes[m_at++]) : (m_short = true, 0); }
-    int little16() { int low = byte(); return low | (byte() << 8); }
-    int big16() { int high = byte(); return (high << 8) | byte(); }
-    int big32() { int high = big16(); return (high << 16) | big16(); }
+    int little16()
+    {
+        int low = byte();
+        return low | (byte() << 8);
+    }
+    int big16()
+    {
+        int high = byte();
+        return (high << 8) | byte();
+    }
+    int big32()
+    {
+        int high = big16();
+        return (high << 16) | big16();
+    }
     std::string text(size_t count)
     {
         std::string out;
@@ -80,7 +97,7 @@ Header read_gif(Reader& in, const std::string& signature)
         in.skip(3u << ((flags & 7) + 1));
     for (int block = in.byte(); block != 0x3B; block = in.byte()) {
         if (in.ran_short())
-            return {.error = "the file ends before its trailer"};
+            return { .error = "the file ends before its trailer" };
         if (block == 0x21) {
             int label = in.byte();
             if (label == 0xF9) {
@@ -105,7 +122,7 @@ Header read_gif(Reader& in, const std::string& signature)
             in.skip_sub_blocks();
             ++h.frames;
         } else {
-            return {.error = "unknown GIF block " + std::to_string(block)};
+            return { .error = "unknown GIF block " + std::to_string(block) };
         }
     }
     return h;
@@ -117,7 +134,7 @@ Header read_jpeg(Reader& in)
     h.format = Format::jpeg;
     while (!in.ran_short()) {
         if (in.byte() != 0xFF)
-            return {.error = "a JPEG marker was expected"};
+            return { .error = "a JPEG marker was expected" };
         int marker = in.byte();
         if (marker == 0xDA) // start of scan: the header is over
             return h;
@@ -130,7 +147,7 @@ Header read_jpeg(Reader& in)
             h.y_density = in.big16();
             length -= 12;
             if (id != std::string("JFIF\0", 5))
-                return {.error = "APP0 is not JFIF"};
+                return { .error = "APP0 is not JFIF" };
         } else if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) {
             h.start_of_frame = marker;
             in.byte(); // sample precision
@@ -143,7 +160,7 @@ Header read_jpeg(Reader& in)
         }
         in.skip(static_cast<size_t>(length));
     }
-    return {.error = "the JPEG has no scan"};
+    return { .error = "the JPEG has no scan" };
 }
 
 Header read_png(Reader& in)
@@ -152,7 +169,7 @@ Header read_png(Reader& in)
     h.format = Format::png;
     in.big32(); // IHDR length
     if (in.text(4) != "IHDR")
-        return {.error = "the PNG does not start with IHDR"};
+        return { .error = "the PNG does not start with IHDR" };
     h.width = h.screen_width = in.big32();
     h.height = h.screen_height = in.big32();
     in.byte(); // bit depth
@@ -175,7 +192,7 @@ Header read_header(Bytes bytes)
         Reader png(bytes.subspan(8));
         return read_png(png);
     }
-    return {.error = "not a GIF, JPEG or PNG file"};
+    return { .error = "not a GIF, JPEG or PNG file" };
 }
 
 struct PictureFile {
@@ -186,6 +203,7 @@ struct PictureFile {
     int screen_width = 0, screen_height = 0; // 0: the frame fills the screen
 };
 
+// clang-format off
 const std::vector<PictureFile> picture_files = {
     {"garden.jpg", pictures::garden_jpg, Format::jpeg, 1019, 753},
     {"arrow.png", pictures::arrow_png, Format::png, 148, 32},
@@ -244,8 +262,12 @@ const std::vector<PictureFile> picture_files = {
     {"shrub.gif", pictures::shrub_gif, Format::gif89a, 606, 695},
     {"banner.gif", pictures::banner_gif, Format::gif89a, 387, 101, 484, 117},
 };
+// clang-format on
 
-bool is_gif(Format f) { return f == Format::gif89a || f == Format::gif87a; }
+bool is_gif(Format f)
+{
+    return f == Format::gif89a || f == Format::gif87a;
+}
 
 TEST(PictureFiles, EachHeaderGivesItsFormatAndFrame)
 {
@@ -320,6 +342,7 @@ struct DecodeCase {
 
 constexpr std::uint32_t transparent = 0x00000000;
 
+// clang-format off
 const std::vector<DecodeCase> decode_cases = {
     // The frame alone, not its 484 x 117 screen: transparent outside the oval, green inside.
     {"banner.gif", pictures::banner_gif, 387, 101, {{0, 0, transparent}, {386, 100, transparent}, {30, 50, 0xFF287032, 60}}},
@@ -333,8 +356,12 @@ const std::vector<DecodeCase> decode_cases = {
     {"flower-01.gif", pictures::flower_01_gif, 100, 137, {{0, 0, transparent}, {99, 136, transparent}}},
     {"arrow.png", pictures::arrow_png, 148, 32, {{0, 14, 0xFFFF6054, 120}, {147, 0, transparent}, {0, 31, transparent}}},
 };
+// clang-format on
 
-int channel(std::uint32_t argb, int shift) { return static_cast<int>((argb >> shift) & 0xFF); }
+int channel(std::uint32_t argb, int shift)
+{
+    return static_cast<int>((argb >> shift) & 0xFF);
+}
 
 void save_for_inspection(const platform::Bitmap& bitmap, const std::string& name)
 {

@@ -18,6 +18,7 @@ struct Holder {
 };
 
 // Every holder of a picture, with the picture's frame size.
+// clang-format off
 const Holder kHolders[] = {
     { "frmdelvano", 1019, 753 },
     { "Image1(0)", 148, 32 }, { "Image1(1)", 148, 32, "Image1(0)" },
@@ -49,6 +50,7 @@ const Holder kHolders[] = {
     { "Image9(8)", 100, 88 }, { "Image9(9)", 100, 110 }, { "Image9(10)", 100, 98 }, { "Image9(11)", 100, 84 },
     { "Image9(12)", 95, 119 }, { "Image9(13)", 156, 160 }, { "Image9(14)", 189, 193 },
 };
+// clang-format on
 
 class PictureHoldersTest : public ::testing::Test {
 protected:

@@ -56,7 +56,8 @@ TEST_P(FlightPath, Makes45StepsOf250AndTheFortySixthTickPutsTheArrowBackAtRest)
 
     ASSERT_EQ(lefts.size(), 46u);
     for (std::size_t tick = 0; tick < 45; ++tick)
-        EXPECT_EQ(lefts[tick], GetParam().start_left - 250 * static_cast<platform::Twips>(tick + 1)) << "tick " << tick + 1;
+        EXPECT_EQ(lefts[tick], GetParam().start_left - 250 * static_cast<platform::Twips>(tick + 1))
+            << "tick " << tick + 1;
     EXPECT_EQ(lefts[45], 12250);
     EXPECT_EQ(arrow().picture(), form.Image1[1].picture());
 
@@ -67,11 +68,13 @@ TEST_P(FlightPath, Makes45StepsOf250AndTheFortySixthTickPutsTheArrowBackAtRest)
     EXPECT_EQ(in_columns, GetParam().in_columns);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Flights, FlightPath,
     ::testing::Values(
         FlightCase { "FirstFromTheDesignLeft", 0, 12180, { 7180, 6180, 5180 } },
         FlightCase { "LaterFromTheRestPosition", 1, 12250, { 7250, 7000, 6250, 6000, 5250, 5000 } }),
     [](const auto& info) { return info.param.name; });
+// clang-format on
 
 TEST_F(ArrowFlightTest, AFlightEnds1840MillisecondsAfterTheClickAndTheArrowRestsUntilTheNextClick)
 {

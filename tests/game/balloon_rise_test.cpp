@@ -70,6 +70,7 @@ TEST_P(RiseCycle, RisesStepByStepThenRespawnsAtTheStartLine)
     EXPECT_EQ(std::count(spawns.begin(), spawns.end(), lane.name), 1);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Lanes, RiseCycle,
     ::testing::Values(
         CycleCase { "RightFromDesignTop", &kRightLane, std::nullopt, 33, 960 },
@@ -79,6 +80,7 @@ INSTANTIATE_TEST_SUITE_P(Lanes, RiseCycle,
         CycleCase { "LeftFromStartLine", &kLeftLane, 7000, 75, 1000 },
         CycleCase { "MiddleFromStartLine", &kMiddleLane, 7000, 40, 1000 }),
     [](const auto& info) { return info.param.name; });
+// clang-format on
 
 struct OneTickCase {
     const char* name;
@@ -108,6 +110,7 @@ TEST_P(OneTick, MovesOrRespawnsAndAlwaysPutsTheDigitOnTheBalloon)
     EXPECT_EQ(spawns, GetParam().respawned ? std::vector<std::string> { "Right" } : std::vector<std::string> {});
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(RightLane, OneTick,
     ::testing::Values(
         OneTickCase { "ExactlyAtTheTopLineRespawns", 1000, true, 7000, true },
@@ -115,6 +118,7 @@ INSTANTIATE_TEST_SUITE_P(RightLane, OneTick,
         OneTickCase { "HiddenBalloonStaysPutButItsDigitFollows", 500, false, 500, false },
         OneTickCase { "HiddenParkedBalloonDoesNotRise", 7000, false, 7000, false }),
     [](const auto& info) { return info.param.name; });
+// clang-format on
 
 TEST_F(BalloonRiseTest, SpawnsOfOneTickRunRightLeftMiddleAndReadTheSameEvenCount)
 {
@@ -168,9 +172,11 @@ TEST_P(TickCounterSetBack, KeepsTheCounterInRangeAndDrawsTheSameDigitsAndKind)
     EXPECT_EQ(kMiddleLane.digit_in(form).caption(), std::to_string(unmended_during_tick % 3 + 7));
 
     form.Command9.set_value(true);
-    EXPECT_EQ(form.Image5[0].picture().design_holder(), game::testing::holder_name("Image9", static_cast<int>(unmended_after_tick % 15)));
+    EXPECT_EQ(form.Image5[0].picture().design_holder(),
+        game::testing::holder_name("Image9", static_cast<int>(unmended_after_tick % 15)));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(NearTheLimit, TickCounterSetBack,
     ::testing::Values(
         SetBackCase { "BothWritesBelow", "1999999997", "1999999999" },
@@ -178,5 +184,6 @@ INSTANTIATE_TEST_SUITE_P(NearTheLimit, TickCounterSetBack,
         SetBackCase { "SecondWritePastTheLimit", "1999999999", "21" },
         SetBackCase { "FirstWritePastTheLimit", "2000000000", "22" }),
     [](const auto& info) { return info.param.name; });
+// clang-format on
 
 }

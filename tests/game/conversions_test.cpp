@@ -39,6 +39,7 @@ TEST_P(TextToInt32, ReadsTheNearestIntegerWithHalvesToEven)
     EXPECT_EQ(game::text_to_int32(GetParam().text), GetParam().expected);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Cases, TextToInt32,
     testing::Values(
         TextToIntCase { "Digits", "99801", 99801 },
@@ -60,11 +61,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, TextToInt32,
         TextToIntCase { "Smallest", "-2147483648", std::numeric_limits<int32_t>::min() },
         TextToIntCase { "SmallestMinusAHalfIsEven", "-2147483648.5", std::numeric_limits<int32_t>::min() }),
     [](const testing::TestParamInfo<TextToIntCase>& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(TextConversion, TextThatIsNotANumberIsATypeMismatch)
 {
-    for (const char* text : { "", "   ", "abc", "1x", "x1", "1 2", ".", "-", "+-1", "1e", "1e+", "0x10", "1,000",
-             "inf", "nan", "--1" }) {
+    for (const char* text :
+        { "", "   ", "abc", "1x", "x1", "1 2", ".", "-", "+-1", "1e", "1e+", "0x10", "1,000", "inf", "nan", "--1" }) {
         SCOPED_TRACE(std::string("text \"") + text + "\"");
         EXPECT_EQ(error_of([&] { game::text_to_int32(text); }), ErrorKind::TypeMismatch);
         EXPECT_EQ(error_of([&] { game::text_to_double(text); }), ErrorKind::TypeMismatch);
@@ -87,9 +89,11 @@ TEST(TextConversion, ReadsDecimalTextAsADouble)
         const char* text;
         double expected;
     };
+    // clang-format off
     for (const Case& c : std::initializer_list<Case> {
              { "0", 0.0 }, { "0.1", 0.1 }, { " -2.5e2 ", -250.0 }, { "+0.000125", 0.000125 },
              { "99801", 99801.0 }, { "1e-400", 0.0 }, { "0.0000001e-400", 0.0 } }) {
+        // clang-format on
         SCOPED_TRACE(std::string("text \"") + c.text + "\"");
         EXPECT_EQ(game::text_to_double(c.text), c.expected);
     }
@@ -103,9 +107,11 @@ TEST(FloatToInteger, RoundsHalvesToEvenInBothWidths)
         double value;
         int32_t expected;
     };
+    // clang-format off
     for (const Case& c : std::initializer_list<Case> {
              { 0.5, 0 }, { 1.5, 2 }, { 2.5, 2 }, { -2.5, -2 }, { -3.5, -4 }, { 0.49999999999999994, 0 },
              { 6.7, 7 }, { -6.7, -7 }, { 32767.4, 32767 }, { -32768.5, -32768 } }) {
+        // clang-format on
         SCOPED_TRACE("value " + std::to_string(c.value));
         EXPECT_EQ(game::to_int32(c.value), c.expected);
         EXPECT_EQ(game::to_int16(c.value), c.expected);
@@ -156,6 +162,7 @@ TEST(NumberToText, FloatsHaveAtMostFifteenSignificantDigits)
         double value;
         const char* expected;
     };
+    // clang-format off
     for (const Case& c : std::initializer_list<Case> {
              { 3.0, "3" },
              { 1e15 - 1, "999999999999999" },
@@ -169,6 +176,7 @@ TEST(NumberToText, FloatsHaveAtMostFifteenSignificantDigits)
              { -0.0, "0" },
              { 1e15, "1e+15" },
              { 0.00001, "1e-05" } }) {
+        // clang-format on
         SCOPED_TRACE(c.expected);
         EXPECT_EQ(game::to_text(c.value), c.expected);
     }
@@ -191,9 +199,11 @@ TEST(Remainder, TakesTheSignOfTheDividend)
         int32_t m;
         int32_t expected;
     };
+    // clang-format off
     for (const Case& c : std::initializer_list<Case> {
              { -7, 4, -3 }, { 7, 4, 3 }, { 7, -4, 3 }, { -7, -4, -3 }, { 0, 5, 0 }, { 99270, 98699, 571 },
              { 2147483647, 15, 7 }, { std::numeric_limits<int32_t>::min(), -1, 0 } }) {
+        // clang-format on
         SCOPED_TRACE(std::to_string(c.x) + " Mod " + std::to_string(c.m));
         EXPECT_EQ(game::mod(c.x, c.m), c.expected);
     }

@@ -73,6 +73,7 @@ TEST_P(Fall, StepsDownUntilTheBottomLineAndEndsOnTheNextTickWithOneSpawn)
     EXPECT_EQ(lane.balloon_in(form).top(), 7000);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Cases, Fall,
     ::testing::Values(
         FallCase { "FromTheStartLine", &kRightLane, 7000, 1215, 5 },
@@ -81,6 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Fall,
         FallCase { "FromBetweenRows", &kLeftLane, 5140, 1330, 24 },
         FallCase { "ExactlyAtTheBottomLine", &kMiddleLane, 7500, 1330, 0 }),
     [](const auto& info) { return info.param.name; });
+// clang-format on
 
 TEST_F(FallingPiecesTest, APoppedLaneFallsFirstFromTheDesignHeightThenFromTheReset)
 {

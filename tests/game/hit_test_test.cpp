@@ -85,6 +85,7 @@ TEST_P(HitWindow, PopsTheLaneOnlyWhenBothColumnAndBandHoldTheArrow)
 
 // Band ends: a balloon at 5100 is hit from row 5000 (its Top - 100), one at 4300 from row 5000
 // (its Top + 700).
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Cases, HitWindow,
     ::testing::Values(
         WindowCase { "RightColumnStartAndBandTop", &kRightLane, 5100, 7000, 5000, true },
@@ -104,6 +105,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, HitWindow,
         WindowCase { "DesignTopBelowTheBottomRow", &kRightLane, 8220, 7000, 7000, false },
         WindowCase { "StartLineFromTheBottomRow", &kRightLane, 7000, 7000, 7000, true }),
     [](const auto& info) { return info.param.name; });
+// clang-format on
 
 TEST_F(HitTestTest, NothingPopsWhileTheArrowRests)
 {

@@ -11,6 +11,7 @@
 
 namespace game::testing {
 
+// clang-format off
 struct LaneControls {
     const char* name;
     int balloon; // Image3(balloon), Label6(balloon)
@@ -28,10 +29,14 @@ struct LaneControls {
     platform::CommandButton& spawn_button_in(form::Frmdelvano& form) const { return form.*spawn_button; }
     platform::CommandButton& check_button_in(form::Frmdelvano& form) const { return form.*check_button; }
 };
+// clang-format on
 
-inline const LaneControls kRightLane { "Right", 11, 0, &form::Frmdelvano::Command2, &form::Frmdelvano::Command6, 7000, 7250, { 600, 500 }, 220 };
-inline const LaneControls kMiddleLane { "Middle", 10, 2, &form::Frmdelvano::Command5, &form::Frmdelvano::Command7, 6000, 6250, { 1000, 500 }, 150 };
-inline const LaneControls kLeftLane { "Left", 12, 1, &form::Frmdelvano::Command4, &form::Frmdelvano::Command8, 5000, 5250, { 700, 200 }, 80 };
+inline const LaneControls kRightLane { "Right", 11, 0, &form::Frmdelvano::Command2, &form::Frmdelvano::Command6, 7000,
+    7250, { 600, 500 }, 220 };
+inline const LaneControls kMiddleLane { "Middle", 10, 2, &form::Frmdelvano::Command5, &form::Frmdelvano::Command7, 6000,
+    6250, { 1000, 500 }, 150 };
+inline const LaneControls kLeftLane { "Left", 12, 1, &form::Frmdelvano::Command4, &form::Frmdelvano::Command8, 5000,
+    5250, { 700, 200 }, 80 };
 
 // Logs `name` each time the button is clicked, then runs the button's own procedure.
 inline void record_clicks(platform::CommandButton& button, std::vector<std::string>& log, std::string name)
@@ -52,6 +57,9 @@ inline void record_spawns(form::Frmdelvano& form, std::vector<std::string>& log)
 }
 
 // The design holder name of element `index` of a picture array: "Image9(3)".
-inline std::string holder_name(const char* array, int index) { return std::string(array) + "(" + std::to_string(index) + ")"; }
+inline std::string holder_name(const char* array, int index)
+{
+    return std::string(array) + "(" + std::to_string(index) + ")";
+}
 
 }

@@ -74,6 +74,7 @@ TEST_P(AnswerCheck, BringsANewQuestionOnlyWhenTheDigitIsTheAnswer)
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Lanes, AnswerCheck,
     ::testing::Values(
         CheckCase { "RightWrong", &kRightLane, "1", "5", false },
@@ -84,6 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Lanes, AnswerCheck,
         CheckCase { "LeftWrong", &kLeftLane, "4", "5", false },
         CheckCase { "LeftRight", &kLeftLane, "5", "5", true }),
     [](const auto& info) { return info.param.name; });
+// clang-format on
 
 struct DrawCase {
     const char* name;
@@ -113,6 +115,7 @@ TEST_P(NewQuestion, ShowsTheDrawnCountOfTheDrawnKind)
 }
 
 // Count (Label4 Mod 9) + 1, kind Label7 Mod 15.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Draws, NewQuestion,
     ::testing::Values(
         DrawCase { "OneFlowerFromTheDesignAccumulator", "0", "1", 1, 1 },
@@ -120,6 +123,7 @@ INSTANTIATE_TEST_SUITE_P(Draws, NewQuestion,
         DrawCase { "FewerThanTheDesignFive", "2206", "15", 2, 0 },
         DrawCase { "LargestAccumulator", "99801", "2000000001", 1, 6 }),
     [](const auto& info) { return info.param.name; });
+// clang-format on
 
 TEST_F(QuestionsTest, EachOfTheFirstFifteenQuestionsShowsOneMoreBushAndNoLaterOne)
 {

@@ -58,6 +58,7 @@ TEST_P(DrawingProbeTest, ShowsTheExpectedColour)
     EXPECT_TRUE(pixel_is(drawn(), GetParam().point, GetParam().rgb));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(FirstDrawing, DrawingProbeTest,
     testing::Values(Probe { "BackgroundOutsideEveryControl", { 1, 1 }, test::kFormBackRgb },
         Probe { "LowerImageAlone", { 12, 12 }, kRed },
@@ -73,6 +74,7 @@ INSTANTIATE_TEST_SUITE_P(FirstDrawing, DrawingProbeTest,
         Probe { "OpaqueLabelFillsItsBackColor", { 11, 91 }, kGreen },
         Probe { "HiddenLabelIsNotDrawn", { 5, 145 }, test::kFormBackRgb }),
     [](const testing::TestParamInfo<Probe>& info) { return info.param.name; });
+// clang-format on
 
 TEST_F(DrawingTest, TransparentLabelDrawsItsTextInItsForeColor)
 {

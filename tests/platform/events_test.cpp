@@ -108,9 +108,11 @@ TEST_P(AfterTheEndTest, NoFurtherEventRuns)
     EXPECT_FALSE(form.next_due().has_value());
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(EndOrUnload, AfterTheEndTest,
     testing::Values(EndingCase { "End", &platform::Form::end }, EndingCase { "Unload", &platform::Form::unload }),
     [](const testing::TestParamInfo<EndingCase>& info) { return info.param.name; });
+// clang-format on
 
 TEST_F(EventsTest, EndInsideAHandlerStopsTheTicksStillDue)
 {

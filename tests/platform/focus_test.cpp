@@ -52,6 +52,7 @@ TEST_P(FocusKeysTest, MovesInTabIndexOrderOverVisibleButtons)
     EXPECT_EQ(focused_name(form), GetParam().focused);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Keys, FocusKeysTest,
     testing::Values(KeyCase { "Tab", { Key::Tab }, "Command1(1)" },
         KeyCase { "Down", { Key::Down }, "Command1(1)" },
@@ -64,6 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, FocusKeysTest,
         KeyCase { "ThereAndBack", { Key::Tab, Key::Tab, Key::Up }, "Command1(1)" },
         KeyCase { "SpaceKeepsTheFocus", { Key::Space }, "Command1(2)" }),
     [](const testing::TestParamInfo<KeyCase>& info) { return info.param.name; });
+// clang-format on
 
 TEST_F(FocusTest, AButtonHiddenAtRunTimeLeavesTheTabOrder)
 {
@@ -85,8 +87,8 @@ TEST_F(FocusTest, GotFocusIsRaisedOnlyWhenTheFocusMoves)
 {
     for (auto& button : form.aim)
         button.on_got_focus = logs("GotFocus " + button.name());
-    form.set_focus(form.aim[2]);                  // has it already
-    form.mouse_down(centre_of(form.aim[2]));      // the same again
+    form.set_focus(form.aim[2]); // has it already
+    form.mouse_down(centre_of(form.aim[2])); // the same again
     form.mouse_up(centre_of(form.aim[2]));
     form.key_down(Key::Tab);
     EXPECT_EQ(log, (std::vector<std::string> { "GotFocus Command1(1)" }));

@@ -29,6 +29,7 @@ TEST_P(FaceChoiceTest, ChoosesAFaceThatShowsTheTextAtTheStoredSize)
     EXPECT_EQ(choice.bold, expected.font.family.empty() || expected.font.bold);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(GameTexts, FaceChoiceTest,
     ::testing::Values(
         // The question: stored as a Latin face that has no Arabic letters.
@@ -41,6 +42,7 @@ INSTANTIATE_TEST_SUITE_P(GameTexts, FaceChoiceTest,
         FaceCase { "ExitButton", {}, "خروج", "Noto Sans Arabic UI", 15, Script::Arabic },
         FaceCase { "AimingButton", {}, "10", "DejaVu Sans", 15, Script::Latin }),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(FaceChoice, TellsArabicFromOtherText)
 {

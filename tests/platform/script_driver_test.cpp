@@ -63,6 +63,7 @@ TEST_P(ScriptGetTest, PrintsThePropertyInItsFormat)
     EXPECT_EQ(outcome.out, std::string(GetParam().printed) + "\n");
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Formats, ScriptGetTest,
     testing::Values(GetCase { "ImageLeft", "Image1.Left", "150" },
         GetCase { "ImagePicture", "Image2.Picture", "Image2" },
@@ -94,25 +95,25 @@ INSTANTIATE_TEST_SUITE_P(Formats, ScriptGetTest,
         GetCase { "LineY2", "Line1.Y2", "2175" },
         GetCase { "LineBorderColor", "Line1.BorderColor", "&H000000FF" }),
     [](const testing::TestParamInfo<GetCase>& info) { return info.param.name; });
+// clang-format on
 
 TEST_F(ScriptDriverTest, SetWritesThroughTheSettersWithTheirEvents)
 {
-    auto const outcome = run(
-        "# a caption write runs Change, a Value write runs Click\n"
-        "set Label1.Caption two words\n"
-        "get Label1.Caption\n"
-        "set Command2.Value True\n"
-        "beeps\n"
-        "beeps\n"
-        "set Image1.Width 1062.5\n"
-        "get Image1.Width\n"
-        "set Image4.Picture Image1\n"
-        "get Image4.Picture\n"
-        "get Image4.Width\n"
-        "set Command3.BackColor &H000000FF\n"
-        "get Command3.BackColor\n"
-        "set Label2.Visible False\n"
-        "get Label2.Visible\n");
+    auto const outcome = run("# a caption write runs Change, a Value write runs Click\n"
+                             "set Label1.Caption two words\n"
+                             "get Label1.Caption\n"
+                             "set Command2.Value True\n"
+                             "beeps\n"
+                             "beeps\n"
+                             "set Image1.Width 1062.5\n"
+                             "get Image1.Width\n"
+                             "set Image4.Picture Image1\n"
+                             "get Image4.Picture\n"
+                             "get Image4.Width\n"
+                             "set Command3.BackColor &H000000FF\n"
+                             "get Command3.BackColor\n"
+                             "set Label2.Visible False\n"
+                             "get Label2.Visible\n");
     EXPECT_EQ(outcome.status, 0) << outcome.err;
     EXPECT_EQ(outcome.out,
         "two words\n"
@@ -127,20 +128,19 @@ TEST_F(ScriptDriverTest, SetWritesThroughTheSettersWithTheirEvents)
 
 TEST_F(ScriptDriverTest, TimeKeysClicksAndFocus)
 {
-    auto const outcome = run(
-        "set Timer1.Interval 40\n"
-        "advance 120\n"
-        "beeps\n"
-        "tick Timer2\n"
-        "get Label1.Caption\n"
-        "focus\n"
-        "key tab\n"
-        "focus\n"
-        "key shift+tab\n"
-        "focus\n"
-        "click Command1(0)\n"
-        "focus\n"
-        "running\n");
+    auto const outcome = run("set Timer1.Interval 40\n"
+                             "advance 120\n"
+                             "beeps\n"
+                             "tick Timer2\n"
+                             "get Label1.Caption\n"
+                             "focus\n"
+                             "key tab\n"
+                             "focus\n"
+                             "key shift+tab\n"
+                             "focus\n"
+                             "click Command1(0)\n"
+                             "focus\n"
+                             "running\n");
     EXPECT_EQ(outcome.status, 0) << outcome.err;
     EXPECT_EQ(outcome.out,
         "1000/40 1000/40 1000/40\n"
@@ -184,6 +184,7 @@ TEST_P(ScriptBadLineTest, StopsWithStatusTwoNamingTheLine)
     EXPECT_EQ(outcome.out.find("True"), std::string::npos) << "the driver went on after the bad line";
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(BadLines, ScriptBadLineTest,
     testing::Values(BadLineCase { "UnknownCommand", "jump 3", 1, "jump 3" },
         BadLineCase { "UnknownControl", "get Label99.Caption", 1, "get Label99.Caption" },
@@ -205,6 +206,7 @@ INSTANTIATE_TEST_SUITE_P(BadLines, ScriptBadLineTest,
         BadLineCase { "CountsCommentsAndBlankLines", "# start\n\nget Image1.Left\nget Nope.Left", 4, "get Nope.Left" },
         BadLineCase { "AfterTheEnd", "click Command3\nrunning\nbeeps\nget Label1.Caption", 4, "get Label1.Caption" }),
     [](const testing::TestParamInfo<BadLineCase>& info) { return info.param.name; });
+// clang-format on
 
 TEST_F(ScriptDriverTest, AfterTheEndOnlyRunningAndBeepsAreAccepted)
 {
@@ -228,9 +230,11 @@ TEST(ScriptLineTest, SplitsTheVerbFromTheRestOfTheLine)
     auto const line = platform::parse_script_line("set Label4.Caption  خروج now\r");
     ASSERT_TRUE(line.has_value());
     EXPECT_EQ(line->verb, "set");
+    // clang-format off
     EXPECT_EQ(line->argument, "Label4.Caption  خروج now");
     EXPECT_FALSE(platform::parse_script_line("   # a note").has_value());
     EXPECT_FALSE(platform::parse_script_line("  \t ").has_value());
+    // clang-format on
 }
 
 }

@@ -8,7 +8,8 @@ namespace test {
 
 using namespace platform;
 
-std::shared_ptr<const Bitmap> make_bitmap(int width, int height, const std::function<std::uint32_t(int x, int y)>& colour_at)
+std::shared_ptr<const Bitmap> make_bitmap(
+    int width, int height, const std::function<std::uint32_t(int x, int y)>& colour_at)
 {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface)
@@ -36,39 +37,66 @@ VisualControl::Box box_of(const PixelRect& rect)
 
 CommandButton::Design button(int top_pixels, int tab_index, bool visible = true)
 {
-    return { .box = box_of({ 250, top_pixels, 40, 16 }), .visible = visible, .caption = "B",
-        .back_color = 0x00008080, .style = ButtonStyle::Graphical, .tab_index = tab_index };
+    return { .box = box_of({ 250, top_pixels, 40, 16 }),
+        .visible = visible,
+        .caption = "B",
+        .back_color = 0x00008080,
+        .style = ButtonStyle::Graphical,
+        .tab_index = tab_index };
 }
 
 }
 
 TestForm::TestForm(Clock& clock, TextMeasurer& measurer)
-    : Form({ .name = "frmtest", .caption = "Test", .client_size = { 300, 200 }, .back_color = kFormBackColour, .picture = {} },
-          clock, measurer)
+    : Form({ .name = "frmtest",
+               .caption = "Test",
+               .client_size = { 300, 200 },
+               .back_color = kFormBackColour,
+               .picture = {} },
+        clock, measurer)
     , procedure({ "Command2", {} }, button(0, 3, false))
     , back({ "Command3", {} }, button(130, 4))
     , holder({ "Label1", {} }, { .box = box_of({ 0, 140, 30, 10 }), .visible = false, .caption = "0", .font = {} })
     , transparent_text({ "Label2", {} },
-          { .box = box_of(kTransparentLabel), .caption = "Hello", .fore_color = 0x00000000,
-              .back_style = BackStyle::Transparent, .font = { "Arial", 12.0F, true }, .tab_index = 5 })
+          { .box = box_of(kTransparentLabel),
+              .caption = "Hello",
+              .fore_color = 0x00000000,
+              .back_style = BackStyle::Transparent,
+              .font = { "Arial", 12.0F, true },
+              .tab_index = 5 })
     , opaque_text({ "Label3", {} },
-          { .box = box_of(kOpaqueLabel), .caption = "Hi", .fore_color = 0x00FF0000, .back_color = 0x0000FF00,
-              .alignment = Alignment::Center, .font = {} })
+          { .box = box_of(kOpaqueLabel),
+              .caption = "Hi",
+              .fore_color = 0x00FF0000,
+              .back_color = 0x0000FF00,
+              .alignment = Alignment::Center,
+              .font = {} })
     , arabic_text({ "Label4", {} },
-          { .box = box_of(kArabicLabel), .caption = "خروج", .fore_color = 0x00000000,
-              .back_style = BackStyle::Transparent, .alignment = Alignment::Right, .font = { "Arial", 18.0F, true } })
-    , lower({ "Image1", {} }, { .box = box_of(kLowerImage), .picture = { make_solid_bitmap(20, 20, kOpaqueRed), "Image1" } })
+          { .box = box_of(kArabicLabel),
+              .caption = "خروج",
+              .fore_color = 0x00000000,
+              .back_style = BackStyle::Transparent,
+              .alignment = Alignment::Right,
+              .font = { "Arial", 18.0F, true } })
+    , lower({ "Image1", {} },
+          { .box = box_of(kLowerImage), .picture = { make_solid_bitmap(20, 20, kOpaqueRed), "Image1" } })
     , upper({ "Image2", {} },
           { .box = box_of(kUpperImage),
               .picture = { make_bitmap(20, 20, [](int, int y) { return y < 5 ? kOpaqueBlue : kClear; }), "Image2" } })
     , stretched({ "Image3", {} },
-          { .box = box_of(kStretchedImage), .stretch = true, .picture = { make_solid_bitmap(4, 2, kOpaqueGreen), "Image3" } })
+          { .box = box_of(kStretchedImage),
+              .stretch = true,
+              .picture = { make_solid_bitmap(4, 2, kOpaqueGreen), "Image3" } })
     , natural({ "Image4", {} },
           { .box = box_of(kNaturalImage), .picture = { make_solid_bitmap(8, 6, kOpaqueYellow), "Image4" } })
     , patch({ "Shape1", {} },
-          { .box = box_of({ 10, 120, 40, 20 }), .back_color = 0x00004000, .fill_color = 0x0000C000,
-              .border_color = 0x00FFFFFF, .border_width = 3 })
-    , rule({ "Line1", {} }, { .x1 = twips(60), .y1 = twips(120), .x2 = twips(60), .y2 = twips(145), .border_color = 0x000000FF })
+          { .box = box_of({ 10, 120, 40, 20 }),
+              .back_color = 0x00004000,
+              .fill_color = 0x0000C000,
+              .border_color = 0x00FFFFFF,
+              .border_width = 3 })
+    , rule({ "Line1", {} },
+          { .x1 = twips(60), .y1 = twips(120), .x2 = twips(60), .y2 = twips(145), .border_color = 0x000000FF })
     , timer1({ "Timer1", {} }, {})
     , timer2({ "Timer2", {} }, {})
     , timer3({ "Timer3", {} }, {})
@@ -90,8 +118,8 @@ TestForm::TestForm(Clock& clock, TextMeasurer& measurer)
     add(natural);
     add(patch);
     add(rule);
-    set_stacking_order({ &upper, &lower, &stretched, &natural, &holder, &transparent_text, &opaque_text,
-        &arabic_text, &rule, &patch });
+    set_stacking_order({ &upper, &lower, &stretched, &natural, &holder, &transparent_text, &opaque_text, &arabic_text,
+        &rule, &patch });
 }
 
 FormTest::FormTest()

@@ -23,7 +23,10 @@ namespace test {
 
 using platform::Twips;
 
-constexpr Twips twips(int pixels) { return static_cast<Twips>(pixels * platform::kTwipsPerPixel); }
+constexpr Twips twips(int pixels)
+{
+    return static_cast<Twips>(pixels * platform::kTwipsPerPixel);
+}
 
 constexpr std::uint32_t kOpaqueRed = 0xFFFF0000;
 constexpr std::uint32_t kOpaqueBlue = 0xFF0000FF;
@@ -36,8 +39,8 @@ constexpr platform::Colour kFormBackColour = 0x00808080;
 constexpr std::uint32_t kFormBackRgb = 0x808080;
 
 // A picture made in memory: each pixel 0xAARRGGBB as `colour_at` says.
-std::shared_ptr<const platform::Bitmap> make_bitmap(int width, int height,
-    const std::function<std::uint32_t(int x, int y)>& colour_at);
+std::shared_ptr<const platform::Bitmap> make_bitmap(
+    int width, int height, const std::function<std::uint32_t(int x, int y)>& colour_at);
 std::shared_ptr<const platform::Bitmap> make_solid_bitmap(int width, int height, std::uint32_t argb);
 
 class TestForm final : public platform::Form {
@@ -53,6 +56,7 @@ public:
     static constexpr platform::PixelRect kOpaqueLabel { 10, 90, 80, 24 };
     static constexpr platform::PixelRect kArabicLabel { 100, 60, 90, 40 };
 
+    // clang-format off
     platform::ControlArray<platform::CommandButton> aim { "Command1" }; // TabIndex 2, 1, 0
     platform::CommandButton procedure; // Command2: hidden, TabIndex 3
     platform::CommandButton back;      // Command3: TabIndex 4
@@ -68,7 +72,8 @@ public:
     platform::Image natural;           // Image4: an 8 by 6 yellow picture at its own size
 
     platform::Shape patch;             // Shape1
-    platform::Line rule;               // Line1
+    // clang-format on
+    platform::Line rule; // Line1
 
     platform::Timer timer1;
     platform::Timer timer2;
@@ -94,6 +99,7 @@ protected:
 
 // A pixel of the drawing is the colour expected; when it is not, the drawing is written to the
 // test output directory as a PNG named after the test.
-testing::AssertionResult pixel_is(const platform::OffscreenCanvas& canvas, platform::PixelPoint point, std::uint32_t rgb);
+testing::AssertionResult pixel_is(
+    const platform::OffscreenCanvas& canvas, platform::PixelPoint point, std::uint32_t rgb);
 
 }

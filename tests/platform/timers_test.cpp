@@ -39,7 +39,8 @@ TEST_F(TimersTest, ANewIntervalRestartsTheCountdownFromNow)
     advance_to_ms(70);
     form.timer1.set_interval(50);
     advance_to_ms(300);
-    EXPECT_EQ(ticks, (std::vector<TimePoint> { Milliseconds(120), Milliseconds(170), Milliseconds(220), Milliseconds(270) }));
+    EXPECT_EQ(
+        ticks, (std::vector<TimePoint> { Milliseconds(120), Milliseconds(170), Milliseconds(220), Milliseconds(270) }));
 }
 
 TEST_F(TimersTest, WritingTheIntervalInForceChangesNothing)

@@ -48,7 +48,8 @@ double level_at(std::span<const float> samples, double frequency_hz, int sample_
         before_previous = previous;
         previous = current;
     }
-    const double power = previous * previous + before_previous * before_previous - coefficient * previous * before_previous;
+    const double power
+        = previous * previous + before_previous * before_previous - coefficient * previous * before_previous;
     return 2.0 * std::sqrt(std::max(power, 0.0)) / static_cast<double>(samples.size());
 }
 
@@ -101,10 +102,12 @@ TEST_P(ToneRendering, FadesInAndOutWithoutAClick)
     EXPECT_NEAR(peak_of(all.subspan(samples_in_ms(5), samples_in_ms(3))), tone_amplitude, tone_amplitude * 0.01);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(GameTones, ToneRendering,
     testing::Values(GameTone { "RightLane600Hz500ms", { 600, 500 } },
         GameTone { "MiddleLane1000Hz500ms", { 1000, 500 } }, GameTone { "LeftLane700Hz200ms", { 700, 200 } }),
     [](const testing::TestParamInfo<GameTone>& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(ToneRendering, AToneWithoutFrequencyOrDurationHasNoSamples)
 {
@@ -128,7 +131,8 @@ TEST(Mixer, PullingInChunksPlaysTheToneSampleForSampleThenSilence)
     }
     ASSERT_GE(played.size(), tone.size());
     EXPECT_TRUE(std::equal(tone.begin(), tone.end(), played.begin()));
-    EXPECT_TRUE(std::all_of(played.begin() + static_cast<std::ptrdiff_t>(tone.size()), played.end(), [](float s) { return s == 0.0f; }));
+    EXPECT_TRUE(std::all_of(
+        played.begin() + static_cast<std::ptrdiff_t>(tone.size()), played.end(), [](float s) { return s == 0.0f; }));
     EXPECT_EQ(peak_of(pull(mixer, 512)), 0.0f);
 }
 
@@ -148,8 +152,9 @@ TEST(Mixer, OverlappingTonesSoundTogetherAndEachEndsOnTime)
         bool has_600;
         bool has_1000;
     };
-    for (const Stretch& stretch : { Stretch { "first 100 ms", first_alone, true, false },
-             Stretch { "overlap", together, true, true }, Stretch { "after the first ends", second_alone, false, true } }) {
+    for (const Stretch& stretch :
+        { Stretch { "first 100 ms", first_alone, true, false }, Stretch { "overlap", together, true, true },
+            Stretch { "after the first ends", second_alone, false, true } }) {
         SCOPED_TRACE(stretch.name);
         EXPECT_NEAR(level_at(stretch.samples, 600), stretch.has_600 ? tone_amplitude : 0.0, tone_amplitude * 0.1);
         EXPECT_NEAR(level_at(stretch.samples, 1000), stretch.has_1000 ? tone_amplitude : 0.0, tone_amplitude * 0.1);
@@ -231,7 +236,8 @@ TEST(SdlSpeaker, ABeepReachesTheAudioDevice)
     const auto last = std::find_if(written.rbegin(), written.rend(), is_sound).base();
     const std::span<const float> tone(&*first, static_cast<std::size_t>(last - first));
 
-    EXPECT_NEAR(static_cast<double>(tone.size()), samples_in_ms(500, SdlSpeaker::sample_rate), samples_in_ms(500, SdlSpeaker::sample_rate) * 0.03);
+    EXPECT_NEAR(static_cast<double>(tone.size()), samples_in_ms(500, SdlSpeaker::sample_rate),
+        samples_in_ms(500, SdlSpeaker::sample_rate) * 0.03);
     EXPECT_NEAR(frequency_by_zero_crossings(tone, SdlSpeaker::sample_rate), 1000, 20);
     EXPECT_NEAR(level_at(tone, 1000, SdlSpeaker::sample_rate), tone_amplitude, tone_amplitude * 0.05);
 }
