@@ -6,8 +6,8 @@
 #include "game/procedures.h"
 #include "platform/clock.h"
 #include "platform/runtime_error.h"
-#include "platform/script_driver.h"
-#include "platform/speaker.h"
+#include "platform/script/driver.h"
+#include "platform/script/recording_speaker.h"
 #include "platform/typesetter.h"
 
 #include <exception>

@@ -6,7 +6,7 @@
 #include "game/procedures.h"
 #include "platform/offscreen.h"
 #include "platform/scaled_bitmaps.h"
-#include "platform/speaker.h"
+#include "platform/script/recording_speaker.h"
 #include "platform/typesetter.h"
 
 #include <SDL.h>

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <utility>
-#include <vector>
-
 namespace platform {
 
 // A tone as the system's Beep sounds it.
@@ -18,17 +15,6 @@ public:
     virtual ~Speaker() = default;
     // Starts the tone and returns at once; overlapping tones both sound.
     virtual void beep(Tone tone) = 0;
-};
-
-// Keeps every tone it is given, for the scripted driver and for tests.
-class RecordingSpeaker final : public Speaker {
-public:
-    void beep(Tone tone) override { m_tones.push_back(tone); }
-    const std::vector<Tone>& tones() const { return m_tones; }
-    std::vector<Tone> take() { return std::exchange(m_tones, {}); }
-
-private:
-    std::vector<Tone> m_tones;
 };
 
 }

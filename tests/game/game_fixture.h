@@ -2,7 +2,7 @@
 
 #include "form/frmdelvano.h"
 #include "game/procedures.h"
-#include "platform/speaker.h"
+#include "platform/script/recording_speaker.h"
 #include "platform/typesetter.h"
 
 #include <gtest/gtest.h>

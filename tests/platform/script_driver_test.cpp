@@ -2,8 +2,8 @@
 // and the exit status for bad lines and runtime errors.
 
 #include "platform/runtime_error.h"
-#include "platform/script_driver.h"
-#include "platform/speaker.h"
+#include "platform/script/driver.h"
+#include "platform/script/recording_speaker.h"
 #include "tests/platform/test_form.h"
 
 #include <gtest/gtest.h>

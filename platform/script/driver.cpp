@@ -1,9 +1,9 @@
-#include "platform/script_driver.h"
+#include "platform/script/driver.h"
 
 #include "platform/offscreen.h"
 #include "platform/runtime_error.h"
-#include "platform/script_values.h"
-#include "platform/speaker.h"
+#include "platform/script/values.h"
+#include "platform/script/recording_speaker.h"
 
 #include <algorithm>
 #include <array>

@@ -2,7 +2,7 @@
 
 #include "platform/clock.h"
 #include "platform/form.h"
-#include "platform/script_properties.h"
+#include "platform/script/properties.h"
 
 #include <iosfwd>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "platform/script_values.h"
+#include "platform/script/values.h"
 
 #include <array>
 #include <charconv>

@@ -1,6 +1,6 @@
-#include "platform/script_properties.h"
+#include "platform/script/properties.h"
 
-#include "platform/script_values.h"
+#include "platform/script/values.h"
 
 #include <algorithm>
 #include <functional>
