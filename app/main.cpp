@@ -9,16 +9,21 @@
 #include <exception>
 #include <iostream>
 
+namespace {
+// How the program names itself in its messages.
+constexpr const char* kProgramName = "projectdelvano";
+}
+
 int main()
 {
     try {
-        platform::Application application("projectdelvano");
+        platform::Application application(kProgramName);
         form::Frmdelvano form(application.clock(), application.typesetter());
-        platform::SdlSpeaker speaker;
+        platform::SdlSpeaker speaker(kProgramName);
         game::Procedures procedures(form, speaker);
         return application.run(form, form::pictures::icon_png());
     } catch (const std::exception& error) {
-        std::cerr << "projectdelvano: " << error.what() << '\n';
+        std::cerr << kProgramName << ": " << error.what() << '\n';
         return 1;
     }
 }

@@ -82,9 +82,8 @@ void ScalePiece(benchmark::State& state)
     auto const piece = platform::decode_picture(form::pictures::torn_2_gif(), "bench");
     int height = 81;
     for (auto _ : state) {
-        SDL_Surface* scaled = platform::resample(piece->surface(), { 117, height });
-        benchmark::DoNotOptimize(scaled);
-        SDL_FreeSurface(scaled);
+        platform::SurfacePtr const scaled = platform::resample(piece->surface(), { 117, height });
+        benchmark::DoNotOptimize(scaled.get());
         height = height == 81 ? 80 : 81;
     }
 }

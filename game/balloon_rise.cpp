@@ -40,7 +40,7 @@ void BalloonRise::lift_or_respawn(Lane& lane)
 
 void BalloonRise::put_digit_on_balloon(Lane& lane)
 {
-    lane.digit.set_top(lane.balloon.top() + kDigitBelowBalloonTop);
+    lane.digit.set_top(lane.balloon.top() + kDigitBelowRisingBalloonTop);
     lane.digit.set_left(lane.balloon.left() + kDigitRightOfBalloon);
 }
 

@@ -22,8 +22,6 @@ public:
     static constexpr platform::Twips kStartLine = 7000;
     // A visible balloon rises while its Top is greater than this.
     static constexpr platform::Twips kTopLine = 1000;
-    // Where a digit label stands on its balloon while it rises.
-    static constexpr platform::Twips kDigitBelowBalloonTop = 100;
 
     // The tick counter grows by 2 a tick and would leave the 32-bit range that the spawns and the
     // new question read it in after some seven years of play. Past kTickCounterLimit it is set

@@ -8,12 +8,14 @@
 
 namespace game {
 
-// A digit label stands this far right of its balloon's Left.
+// Where a digit label stands on its balloon: this far right of the balloon's Left, and below its
+// Top by one distance when the form loads and by another on every tick of the rise.
 constexpr platform::Twips kDigitRightOfBalloon = 200;
+constexpr platform::Twips kDigitBelowBalloonTopAtLoad = 70;
+constexpr platform::Twips kDigitBelowRisingBalloonTop = 100;
 
 // One of the three lanes that the leftward arrow crosses, with its controls and constants.
 struct Lane {
-    const char* name;
     platform::Image& balloon;
     platform::Label& digit;
     platform::Image& falling_piece;

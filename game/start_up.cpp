@@ -4,15 +4,10 @@
 
 namespace game {
 
-namespace {
-// How far below its balloon's Top a digit stands when the form loads.
-constexpr platform::Twips kDigitBelowBalloonTop = 70;
-}
-
 void StartUp::load()
 {
     for (int i = 0; i < m_form.Image3.size(); ++i) {
-        m_form.Label6[i].set_top(m_form.Image3[i].top() + kDigitBelowBalloonTop);
+        m_form.Label6[i].set_top(m_form.Image3[i].top() + kDigitBelowBalloonTopAtLoad);
         m_form.Label6[i].set_left(m_form.Image3[i].left() + kDigitRightOfBalloon);
     }
     m_form.Command2.set_value(true);

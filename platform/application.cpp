@@ -89,10 +89,9 @@ void Application::open_window(Form& form, std::span<const std::byte> icon_png)
         size.height, SDL_WINDOW_HIDDEN);
     if (!m_window)
         throw StartupError(std::string("cannot open the game window (") + SDL_GetError() + ")");
-    if (SDL_Surface* icon = IMG_Load_RW(SDL_RWFromConstMem(icon_png.data(), static_cast<int>(icon_png.size())), 1)) {
-        SDL_SetWindowIcon(m_window, icon);
-        SDL_FreeSurface(icon);
-    }
+    if (SurfacePtr const icon {
+            IMG_Load_RW(SDL_RWFromConstMem(icon_png.data(), static_cast<int>(icon_png.size())), 1) })
+        SDL_SetWindowIcon(m_window, icon.get());
 }
 
 void Application::report(const std::string& message)

@@ -19,11 +19,6 @@ OffscreenCanvas::OffscreenCanvas(const Form& form, Typesetter& typesetter)
         throw std::runtime_error(std::string("cannot make a drawing surface: ") + SDL_GetError());
 }
 
-OffscreenCanvas::~OffscreenCanvas()
-{
-    SDL_FreeSurface(m_surface);
-}
-
 void OffscreenCanvas::paint()
 {
     paint({ 0, 0, m_surface->w, m_surface->h });
@@ -31,7 +26,7 @@ void OffscreenCanvas::paint()
 
 void OffscreenCanvas::paint(const PixelRect& area)
 {
-    SurfacePainter painter(m_surface, area, m_typesetter, m_scaled);
+    SurfacePainter painter(m_surface.get(), area, m_typesetter, m_scaled);
     m_form.paint(painter, area);
 }
 
@@ -43,7 +38,7 @@ std::uint32_t OffscreenCanvas::pixel(int x, int y) const
 
 void OffscreenCanvas::save_png(const std::string& path) const
 {
-    if (IMG_SavePNG(m_surface, path.c_str()) != 0)
+    if (IMG_SavePNG(m_surface.get(), path.c_str()) != 0)
         throw std::runtime_error("cannot write " + path + ": " + IMG_GetError());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scaled_bitmaps.h"
+#include "platform/surface.h"
 #include "platform/units.h"
 
 #include <cstdint>
@@ -17,9 +18,6 @@ class Typesetter;
 class OffscreenCanvas {
 public:
     OffscreenCanvas(const Form& form, Typesetter& typesetter);
-    ~OffscreenCanvas();
-    OffscreenCanvas(const OffscreenCanvas&) = delete;
-    OffscreenCanvas& operator=(const OffscreenCanvas&) = delete;
 
     // Draws the whole client area as it looks now.
     void paint();
@@ -29,13 +27,13 @@ public:
     std::uint32_t pixel(int x, int y) const;
     // Writes the last drawing to a PNG file; throws std::runtime_error when it cannot.
     void save_png(const std::string& path) const;
-    SDL_Surface* surface() const { return m_surface; }
+    SDL_Surface* surface() const { return m_surface.get(); }
 
 private:
     const Form& m_form;
     Typesetter& m_typesetter;
     ScaledBitmaps m_scaled;
-    SDL_Surface* m_surface;
+    SurfacePtr m_surface;
 };
 
 }

@@ -32,7 +32,6 @@ public:
         const PixelRect& rect, const ButtonLook& look, const FontSpec& font, std::string_view caption)
         = 0;
     virtual void draw_line(PixelPoint from, PixelPoint to, std::uint32_t rgb, int width) = 0;
-    virtual void draw_frame(const PixelRect& rect, std::uint32_t rgb, int width) = 0;
     // An ellipse inside rect: its inside hatched with fine diagonal lines of hatch_rgb over
     // fill_rgb, and an outline border_width pixels wide.
     virtual void draw_hatched_ellipse(const PixelRect& rect, std::uint32_t fill_rgb, std::uint32_t hatch_rgb,

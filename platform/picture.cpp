@@ -6,14 +6,9 @@
 
 namespace platform {
 
-Bitmap::Bitmap(SDL_Surface* surface)
-    : m_surface(surface)
+Bitmap::Bitmap(SurfacePtr surface)
+    : m_surface(std::move(surface))
 {
-}
-
-Bitmap::~Bitmap()
-{
-    SDL_FreeSurface(m_surface);
 }
 
 int Bitmap::width() const
@@ -37,20 +32,19 @@ std::shared_ptr<const Bitmap> decode_picture(std::span<const std::byte> bytes, c
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!stream)
         throw std::runtime_error("cannot read the picture " + what + ": " + SDL_GetError());
-    SDL_Surface* decoded = IMG_Load_RW(stream, 1);
+    SurfacePtr const decoded(IMG_Load_RW(stream, 1));
     if (!decoded)
         throw std::runtime_error("cannot decode the picture " + what + ": " + IMG_GetError());
-    bool const opaque = decoded->format->Amask == 0 && SDL_HasColorKey(decoded) == SDL_FALSE;
+    bool const opaque = decoded->format->Amask == 0 && SDL_HasColorKey(decoded.get()) == SDL_FALSE;
     // Converting to a format with alpha turns a GIF's transparent colour into transparent pixels.
     // An opaque picture takes the screen's own format, so drawing it is a plain copy.
-    SDL_Surface* argb
-        = SDL_ConvertSurfaceFormat(decoded, opaque ? SDL_PIXELFORMAT_XRGB8888 : SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(decoded);
+    SurfacePtr argb(
+        SDL_ConvertSurfaceFormat(decoded.get(), opaque ? SDL_PIXELFORMAT_XRGB8888 : SDL_PIXELFORMAT_ARGB8888, 0));
     if (!argb)
         throw std::runtime_error("cannot convert the picture " + what + ": " + SDL_GetError());
     // An opaque picture is copied, not blended.
-    SDL_SetSurfaceBlendMode(argb, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    return std::make_shared<const Bitmap>(argb);
+    SDL_SetSurfaceBlendMode(argb.get(), opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    return std::make_shared<const Bitmap>(std::move(argb));
 }
 
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/surface.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -15,19 +17,16 @@ namespace platform {
 // Every holder of the same picture shares one Bitmap.
 class Bitmap {
 public:
-    explicit Bitmap(SDL_Surface* surface); // takes ownership
-    ~Bitmap();
-    Bitmap(const Bitmap&) = delete;
-    Bitmap& operator=(const Bitmap&) = delete;
+    explicit Bitmap(SurfacePtr surface);
 
     int width() const;
     int height() const;
-    SDL_Surface* surface() const { return m_surface; }
+    SDL_Surface* surface() const { return m_surface.get(); }
     // 0xAARRGGBB of one pixel.
     std::uint32_t pixel(int x, int y) const;
 
 private:
-    SDL_Surface* m_surface;
+    SurfacePtr m_surface;
 };
 
 // Decodes a whole picture file (JPEG, GIF, PNG) from memory. A GIF shows its frame alone at the

@@ -7,16 +7,12 @@ const char* describe(ErrorKind kind)
     switch (kind) {
     case ErrorKind::Overflow:
         return "Overflow";
-    case ErrorKind::SubscriptOutOfRange:
-        return "Subscript out of range";
     case ErrorKind::DivisionByZero:
         return "Division by zero";
     case ErrorKind::TypeMismatch:
         return "Type mismatch";
     case ErrorKind::InvalidFloatingPointResult:
         return "Invalid floating-point result";
-    case ErrorKind::InvalidProcedureCall:
-        return "Invalid procedure call or argument";
     case ErrorKind::ControlArrayElementMissing:
         return "Control array element does not exist";
     }

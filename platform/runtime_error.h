@@ -9,11 +9,9 @@ namespace platform {
 // None is handled by the game: the runtime reports it and ends the program.
 enum class ErrorKind {
     Overflow = 6,
-    SubscriptOutOfRange = 9,
     DivisionByZero = 11,
     TypeMismatch = 13,
     InvalidFloatingPointResult = 16,
-    InvalidProcedureCall = 5,
     ControlArrayElementMissing = 340,
 };
 
@@ -22,7 +20,6 @@ public:
     RuntimeError(ErrorKind kind, const std::string& detail);
 
     ErrorKind kind() const { return m_kind; }
-    int number() const { return static_cast<int>(m_kind); }
 
 private:
     ErrorKind m_kind;

@@ -56,12 +56,12 @@ Spans spans(int source_length, int destination_length)
 
 }
 
-SDL_Surface* resample(SDL_Surface* source, PixelSize size)
+SurfacePtr resample(SDL_Surface* source, PixelSize size)
 {
-    SDL_Surface* result = SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SurfacePtr result(SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!result)
         throw std::runtime_error(std::string("cannot scale a picture: ") + SDL_GetError());
-    SDL_SetSurfaceBlendMode(result, SDL_BLENDMODE_BLEND);
+    SDL_SetSurfaceBlendMode(result.get(), SDL_BLENDMODE_BLEND);
     auto const columns = spans(source->w, size.width);
     auto const rows = spans(source->h, size.height);
 
@@ -111,31 +111,12 @@ SDL_Surface* resample(SDL_Surface* source, PixelSize size)
     return result;
 }
 
-ScaledBitmaps::~ScaledBitmaps()
-{
-    for (auto& [key, surface] : m_scaled)
-        SDL_FreeSurface(surface);
-}
-
 SDL_Surface* ScaledBitmaps::at_size(const Bitmap& bitmap, PixelSize size)
 {
     if (size.width == bitmap.width() && size.height == bitmap.height())
         return bitmap.surface();
-    Key const key { &bitmap, size.width, size.height };
-    if (auto it = m_scaled.find(key); it != m_scaled.end()) {
-        m_use_order.splice(m_use_order.end(), m_use_order, std::find(m_use_order.begin(), m_use_order.end(), key));
-        return it->second;
-    }
-    SDL_Surface* scaled = resample(bitmap.surface(), size);
-    m_scaled.emplace(key, scaled);
-    m_use_order.push_back(key);
-    if (m_use_order.size() > m_kept) {
-        auto const oldest = m_scaled.find(m_use_order.front());
-        SDL_FreeSurface(oldest->second);
-        m_scaled.erase(oldest);
-        m_use_order.pop_front();
-    }
-    return scaled;
+    return m_scaled.obtain({ &bitmap, size.width, size.height }, [&] { return resample(bitmap.surface(), size); })
+        .get();
 }
 
 }

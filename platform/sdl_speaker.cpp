@@ -20,14 +20,10 @@ constexpr std::chrono::seconds drain_grace { 1 };
 // open and close it again and again.
 constexpr std::chrono::seconds quiet_before_closing { 2 };
 
-void warn_no_sound(const char* reason)
-{
-    std::cerr << "projectdelvano: no audio device (" << reason << "); the game goes on without sound\n";
 }
 
-}
-
-SdlSpeaker::SdlSpeaker()
+SdlSpeaker::SdlSpeaker(std::string program_name)
+    : m_program_name(std::move(program_name))
 {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         warn_no_sound(SDL_GetError());
@@ -39,6 +35,11 @@ SdlSpeaker::SdlSpeaker()
         probe_output();
         close_when_quiet(stop);
     });
+}
+
+void SdlSpeaker::warn_no_sound(const char* reason) const
+{
+    std::cerr << m_program_name << ": no audio device (" << reason << "); the game goes on without sound\n";
 }
 
 // Opens and closes the device once, on the closing thread so that start-up does not wait for it,

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <string>
 #include <thread>
 
 namespace platform {
@@ -30,7 +31,8 @@ public:
     // The device is fed 32-bit float mono samples at this rate.
     static constexpr int sample_rate = 48000;
 
-    SdlSpeaker();
+    // The program's name starts the warning line when there is no audio output.
+    explicit SdlSpeaker(std::string program_name);
     ~SdlSpeaker() override;
     SdlSpeaker(const SdlSpeaker&) = delete;
     SdlSpeaker& operator=(const SdlSpeaker&) = delete;
@@ -50,7 +52,9 @@ private:
     // Runs on its own thread: closes the device once it has been quiet for a moment.
     void close_when_quiet(std::stop_token stop);
     void wait_for_tones_to_end();
+    void warn_no_sound(const char* reason) const;
 
+    std::string m_program_name;
     bool m_is_audio_initialised = false;
 
     // The device's life: guarded by m_device_mutex, shared by beep() and the closing thread.

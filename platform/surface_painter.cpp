@@ -106,14 +106,6 @@ void SurfacePainter::draw_text(
     SDL_SetClipRect(m_target, &outer);
 }
 
-void SurfacePainter::draw_frame(const PixelRect& rect, std::uint32_t rgb, int width)
-{
-    fill_rect({ rect.x, rect.y, rect.width, width }, rgb);
-    fill_rect({ rect.x, rect.y + rect.height - width, rect.width, width }, rgb);
-    fill_rect({ rect.x, rect.y, width, rect.height }, rgb);
-    fill_rect({ rect.x + rect.width - width, rect.y, width, rect.height }, rgb);
-}
-
 void SurfacePainter::draw_hatched_ellipse(
     const PixelRect& rect, std::uint32_t fill_rgb, std::uint32_t hatch_rgb, std::uint32_t border_rgb, int border_width)
 {

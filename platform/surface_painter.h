@@ -23,7 +23,6 @@ public:
     void draw_button(
         const PixelRect& rect, const ButtonLook& look, const FontSpec& font, std::string_view caption) override;
     void draw_line(PixelPoint from, PixelPoint to, std::uint32_t rgb, int width) override;
-    void draw_frame(const PixelRect& rect, std::uint32_t rgb, int width) override;
     void draw_hatched_ellipse(const PixelRect& rect, std::uint32_t fill_rgb, std::uint32_t hatch_rgb,
         std::uint32_t border_rgb, int border_width) override;
 

@@ -18,7 +18,7 @@ void Timer::set_interval(int interval_ms)
 
 void Timer::start_countdown()
 {
-    if (m_interval_ms > 0 && m_enabled && context())
+    if (m_interval_ms > 0 && context())
         m_next_due = context()->now() + Milliseconds(m_interval_ms);
     else
         m_next_due.reset();

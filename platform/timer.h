@@ -14,18 +14,15 @@ class Timer final : public Control {
 public:
     struct Design {
         int interval_ms = 0;
-        bool enabled = true;
     };
 
     Timer(ControlId id, Design design)
         : Control(std::move(id))
         , m_interval_ms(design.interval_ms)
-        , m_enabled(design.enabled)
     {
     }
 
     int interval() const { return m_interval_ms; }
-    bool is_enabled() const { return m_enabled; }
 
     // 0 stops the timer. A new positive interval starts the countdown afresh from now; writing
     // the interval already in force changes nothing.
@@ -47,7 +44,6 @@ private:
     void start_countdown();
 
     int m_interval_ms;
-    bool m_enabled;
     std::optional<TimePoint> m_next_due;
 };
 

@@ -115,21 +115,40 @@ FaceChoice choose_face(const FontSpec& font, std::string_view utf8_text)
         + " (install the Debian packages fonts-noto-ui-core and fonts-liberation)");
 }
 
-Typesetter::Typesetter()
+void Typesetter::FontCloser::operator()(TTF_Font* font) const
 {
-    if (!FcInit())
-        throw FontError("fontconfig could not start");
-    if (TTF_Init() != 0)
-        throw FontError(std::string("SDL_ttf could not start: ") + TTF_GetError());
+    TTF_CloseFont(font);
 }
 
-Typesetter::~Typesetter()
+namespace {
+// Typesetters alive; the first starts the libraries and the last ends them.
+int g_typesetters = 0;
+}
+
+Typesetter::Libraries::Libraries()
 {
-    for (auto& [key, surface] : m_rendered)
-        SDL_FreeSurface(surface);
-    for (auto& [key, face] : m_faces)
-        TTF_CloseFont(face);
+    if (g_typesetters == 0) {
+        if (!FcInit())
+            throw FontError("fontconfig could not start");
+        if (TTF_Init() != 0) {
+            FcFini();
+            throw FontError(std::string("SDL_ttf could not start: ") + TTF_GetError());
+        }
+    }
+    ++g_typesetters;
+}
+
+Typesetter::Libraries::~Libraries()
+{
+    if (--g_typesetters > 0)
+        return;
     TTF_Quit();
+    FcFini();
+}
+
+Typesetter::Typesetter()
+    : m_rendered(kRenderedTextsKept)
+{
 }
 
 TTF_Font* Typesetter::open(const FontSpec& font, std::string_view text)
@@ -141,20 +160,20 @@ TTF_Font* Typesetter::open(const FontSpec& font, std::string_view text)
 
     FaceChoice const choice = choose_face(font, text);
     auto const face_key = std::make_tuple(choice.file, choice.pixel_size, script);
-    TTF_Font*& face = m_faces[face_key];
+    FontPtr& face = m_faces[face_key];
     if (!face) {
-        face = TTF_OpenFont(choice.file.c_str(), choice.pixel_size);
+        face.reset(TTF_OpenFont(choice.file.c_str(), choice.pixel_size));
         if (!face)
             throw FontError("cannot open the font " + choice.file + ": " + TTF_GetError());
         if (choice.bold && choice.file.find("Bold") == std::string::npos)
-            TTF_SetFontStyle(face, TTF_STYLE_BOLD);
+            TTF_SetFontStyle(face.get(), TTF_STYLE_BOLD);
         if (script == Script::Arabic) {
-            TTF_SetFontScriptName(face, "Arab");
-            TTF_SetFontDirection(face, TTF_DIRECTION_RTL);
+            TTF_SetFontScriptName(face.get(), "Arab");
+            TTF_SetFontDirection(face.get(), TTF_DIRECTION_RTL);
         }
     }
-    m_chosen[chosen_key] = face;
-    return face;
+    m_chosen[chosen_key] = face.get();
+    return face.get();
 }
 
 PixelSize Typesetter::measure(const FontSpec& font, std::string_view text)
@@ -172,23 +191,17 @@ SDL_Surface* Typesetter::render(const FontSpec& font, std::string_view text, std
     if (text.empty())
         return nullptr;
     TTF_Font* face = open(font, text);
-    RenderedKey key { face, std::string(text), rgb };
-    if (auto it = m_rendered.find(key); it != m_rendered.end())
-        return it->second;
+    RenderedKey const key { face, std::string(text), rgb };
+    return m_rendered.obtain(key, [&] { return rasterise(face, key.text, rgb); }).get();
+}
 
+SurfacePtr Typesetter::rasterise(TTF_Font* face, const std::string& text, std::uint32_t rgb)
+{
     SDL_Color const colour { static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8), static_cast<Uint8>(rgb),
         255 };
-    SDL_Surface* surface = TTF_RenderUTF8_Blended(face, key.text.c_str(), colour);
+    SurfacePtr surface(TTF_RenderUTF8_Blended(face, text.c_str(), colour));
     if (!surface)
         throw FontError(std::string("cannot render a text: ") + TTF_GetError());
-    m_rendered.emplace(key, surface);
-    m_recently_rendered.push_back(key);
-    if (m_recently_rendered.size() > kRenderedTextsKept) {
-        auto const oldest = m_rendered.find(m_recently_rendered.front());
-        SDL_FreeSurface(oldest->second);
-        m_rendered.erase(oldest);
-        m_recently_rendered.pop_front();
-    }
     return surface;
 }
 

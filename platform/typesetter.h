@@ -2,10 +2,12 @@
 
 #include "platform/clock.h"
 #include "platform/font.h"
+#include "platform/recent_cache.h"
+#include "platform/surface.h"
 
 #include <cstdint>
-#include <list>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -45,7 +47,6 @@ FaceChoice choose_face(const FontSpec& font, std::string_view utf8_text);
 class Typesetter final : public TextMeasurer {
 public:
     Typesetter();
-    ~Typesetter() override;
     Typesetter(const Typesetter&) = delete;
     Typesetter& operator=(const Typesetter&) = delete;
 
@@ -54,7 +55,21 @@ public:
     SDL_Surface* render(const FontSpec& font, std::string_view text, std::uint32_t rgb);
 
 private:
+    // fontconfig and SDL_ttf, started for as long as a typesetter lives (the last one ends them):
+    // the first member, so they end after every face has closed.
+    struct Libraries {
+        Libraries();
+        ~Libraries();
+        Libraries(const Libraries&) = delete;
+        Libraries& operator=(const Libraries&) = delete;
+    };
+    struct FontCloser {
+        void operator()(TTF_Font* font) const;
+    };
+    using FontPtr = std::unique_ptr<TTF_Font, FontCloser>;
+
     TTF_Font* open(const FontSpec& font, std::string_view text);
+    static SurfacePtr rasterise(TTF_Font* face, const std::string& text, std::uint32_t rgb);
 
     struct RenderedKey {
         TTF_Font* font;
@@ -62,11 +77,11 @@ private:
         std::uint32_t rgb;
         auto operator<=>(const RenderedKey&) const = default;
     };
+    Libraries m_libraries;
     // Open faces by file, pixel size and script; and the face chosen for each design font and script.
-    std::map<std::tuple<std::string, int, Script>, TTF_Font*> m_faces;
+    std::map<std::tuple<std::string, int, Script>, FontPtr> m_faces;
     std::map<std::tuple<std::string, float, bool, Script>, TTF_Font*> m_chosen;
-    std::map<RenderedKey, SDL_Surface*> m_rendered;
-    std::list<RenderedKey> m_recently_rendered;
+    RecentCache<RenderedKey, SurfacePtr> m_rendered;
 };
 
 }

@@ -137,7 +137,6 @@ const Properties<Timer>& properties_of(const Timer&)
 {
     static const Properties<Timer> table {
         { "Interval", reads(&Timer::interval), writes(&Timer::set_interval) },
-        { "Enabled", reads(&Timer::is_enabled), {} },
     };
     return table;
 }

@@ -76,6 +76,35 @@ INSTANTIATE_TEST_SUITE_P(FirstDrawing, DrawingProbeTest,
     [](const testing::TestParamInfo<Probe>& info) { return info.param.name; });
 // clang-format on
 
+// The keyboard's focus shows as a dotted frame inside the face of the focused button alone, in
+// its caption's ink, and moves with the focus.
+TEST_F(DrawingTest, TheFocusMarkShowsOnTheFocusedButtonAlone)
+{
+    constexpr std::uint32_t kFaceRgb = 0x808000; // the buttons' olive back colour
+    constexpr std::uint32_t kInkRgb = 0xFFFFFF; // white reads best on it
+    // The frame's top-left dot, and the gap after it.
+    auto const dot = [](const platform::CommandButton& button) {
+        PixelRect const bounds = button.pixel_bounds();
+        return PixelPoint { bounds.x + 4, bounds.y + 4 };
+    };
+    auto const gap = [&](const platform::CommandButton& button) {
+        return PixelPoint { dot(button).x + 1, dot(button).y };
+    };
+
+    ASSERT_EQ(form.focused_button(), &form.aim[2]);
+    drawn();
+    EXPECT_TRUE(pixel_is(canvas, dot(form.aim[2]), kInkRgb));
+    EXPECT_TRUE(pixel_is(canvas, gap(form.aim[2]), kFaceRgb));
+    EXPECT_TRUE(pixel_is(canvas, dot(form.aim[1]), kFaceRgb));
+
+    form.focus_next();
+    ASSERT_EQ(form.focused_button(), &form.aim[1]);
+    for (PixelRect const& area : form.take_damage())
+        canvas.paint(area);
+    EXPECT_TRUE(pixel_is(canvas, dot(form.aim[1]), kInkRgb));
+    EXPECT_TRUE(pixel_is(canvas, dot(form.aim[2]), kFaceRgb));
+}
+
 TEST_F(DrawingTest, TransparentLabelDrawsItsTextInItsForeColor)
 {
     drawn();

@@ -11,16 +11,16 @@ using namespace platform;
 std::shared_ptr<const Bitmap> make_bitmap(
     int width, int height, const std::function<std::uint32_t(int x, int y)>& colour_at)
 {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    platform::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!surface)
         throw std::runtime_error(std::string("cannot make a test picture: ") + SDL_GetError());
-    SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_BLEND);
+    SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_BLEND);
     for (int y = 0; y < height; ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch);
         for (int x = 0; x < width; ++x)
             row[x] = colour_at(x, y);
     }
-    return std::make_shared<const Bitmap>(surface);
+    return std::make_shared<const Bitmap>(std::move(surface));
 }
 
 std::shared_ptr<const Bitmap> make_solid_bitmap(int width, int height, std::uint32_t argb)

@@ -224,7 +224,7 @@ TEST(SdlSpeaker, ABeepReachesTheAudioDevice)
     environment.set("SDL_DISKAUDIODELAY", "0");
 
     {
-        SdlSpeaker speaker;
+        SdlSpeaker speaker("projectdelvano");
         ASSERT_TRUE(speaker.has_device());
         speaker.beep({ 1000, 500 });
     }
@@ -249,7 +249,7 @@ TEST(SdlSpeaker, WithoutAnAudioDeviceWarnsOnceAndBeepsSilently)
 
     testing::internal::CaptureStderr();
     EXPECT_NO_THROW({
-        SdlSpeaker speaker;
+        SdlSpeaker speaker("projectdelvano");
         EXPECT_FALSE(speaker.has_device());
         speaker.beep({ 600, 500 });
         speaker.beep({ 1000, 500 });
