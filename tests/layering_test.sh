@@ -9,7 +9,7 @@ cd "$1" || exit 2
 
 # layer; files; quoted includes allowed (extended regex); SDL allowed
 rules=(
-    "platform;platform/*.h platform/*.cpp;^platform/[^/]+\.h$;yes"
+    "platform;platform/*.h platform/*.cpp;^(platform/[^/]+|platform_faces)\.h$;yes"
     "platform/script;platform/script/*.h platform/script/*.cpp;^platform/([^/]+|script/[^/]+)\.h$;yes"
     "form;form/*.h form/*.cpp;^(platform/[^/]+|form/[^/]+|form_pictures)\.h$;no"
     "game;game/*.h game/*.cpp;^(platform/[^/]+|form/[^/]+|game/[^/]+)\.h$;no"

@@ -1,5 +1,5 @@
 // Which face shows which text: the stored family, weight and size, and the text's language.
-#include "platform/typesetter.h"
+#include "platform/face_finder.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,8 @@ class FaceChoiceTest : public ::testing::TestWithParam<FaceCase> { };
 TEST_P(FaceChoiceTest, ChoosesAFaceThatShowsTheTextAtTheStoredSize)
 {
     auto const& expected = GetParam();
-    platform::FaceChoice const choice = platform::choose_face(expected.font, expected.text);
+    platform::FaceFinder const finder;
+    platform::FaceChoice const choice = finder.choose(expected.font, expected.text);
     EXPECT_EQ(choice.family, expected.family);
     EXPECT_EQ(choice.pixel_size, expected.pixel_size);
     EXPECT_EQ(choice.script, expected.script);
