@@ -21,7 +21,7 @@ int main()
         form::Frmdelvano form(application.clock(), application.typesetter());
         platform::SdlSpeaker speaker(kProgramName);
         game::Procedures procedures(form, speaker);
-        return application.run(form, form::pictures::icon_png());
+        return application.run(form, form::pictures::icon_32_png());
     } catch (const std::exception& error) {
         std::cerr << kProgramName << ": " << error.what() << '\n';
         return 1;

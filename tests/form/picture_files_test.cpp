@@ -207,7 +207,10 @@ struct PictureFile {
 const std::vector<PictureFile> picture_files = {
     {"garden.jpg", pictures::garden_jpg, Format::jpeg, 1019, 753},
     {"arrow.png", pictures::arrow_png, Format::png, 148, 32},
-    {"icon.png", pictures::icon_png, Format::png, 32, 32},
+    {"icon-16.png", pictures::icon_16_png, Format::png, 16, 16},
+    {"icon-32.png", pictures::icon_32_png, Format::png, 32, 32},
+    {"icon-48.png", pictures::icon_48_png, Format::png, 48, 48},
+    {"icon-64.png", pictures::icon_64_png, Format::png, 64, 64},
     {"balloon-0.gif", pictures::balloon_0_gif, Format::gif89a, 85, 105},
     {"balloon-1.gif", pictures::balloon_1_gif, Format::gif89a, 80, 106},
     {"balloon-2.gif", pictures::balloon_2_gif, Format::gif89a, 88, 108},

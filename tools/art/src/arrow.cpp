@@ -1,4 +1,4 @@
-// The arrow the player shoots and the program's icon, both PNG with a soft alpha edge.
+// The arrow the player shoots: a PNG with a soft alpha edge.
 #include "pictures.h"
 
 #include "shading.h"
@@ -55,42 +55,6 @@ void draw_arrow(const Canvas& canvas)
     cairo_paint_with_alpha(cr, 0.55);
     arrow_parts(cr, cy, rgb8(255, 96, 84), rgb8(150, 0, 0), rgb8(222, 24, 24), false);
     check(cr, "drawing the arrow");
-}
-
-void draw_icon(const Canvas& canvas)
-{
-    canvas.use_design_space(32, 32);
-    cairo_t* cr = canvas.cr();
-    // A window seen at a slant: its far (right) edge shorter than its near one.
-    auto window = [&](double dx, double dy) {
-        cairo_new_path(cr);
-        cairo_move_to(cr, 3 + dx, 5 + dy);
-        cairo_line_to(cr, 27 + dx, 8 + dy);
-        cairo_line_to(cr, 27 + dx, 24 + dy);
-        cairo_line_to(cr, 3 + dx, 28 + dy);
-        cairo_close_path(cr);
-    };
-    window(3, 2);
-    set_colour(cr, rgb8(110, 110, 110), 0.7);
-    cairo_fill(cr);
-    window(0, 0);
-    set_colour(cr, {1, 1, 1});
-    cairo_fill_preserve(cr);
-    set_colour(cr, rgb8(40, 40, 60));
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
-    cairo_new_path(cr);
-    cairo_move_to(cr, 3, 5);
-    cairo_line_to(cr, 27, 8);
-    cairo_line_to(cr, 27, 12);
-    cairo_line_to(cr, 3, 11);
-    cairo_close_path(cr);
-    set_colour(cr, rgb8(0, 200, 230));
-    cairo_fill_preserve(cr);
-    set_colour(cr, rgb8(40, 40, 60));
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
-    check(cr, "drawing the icon");
 }
 
 }

@@ -119,6 +119,8 @@ Rgb outline_of(const Scheme& s)
 
 }
 
+void balloon_body_path(cairo_t* cr, double cx, double top, double rx, double ry) { body_path(cr, cx, top, rx, ry); }
+
 void draw_balloon(const Canvas& canvas, int scheme)
 {
     cairo_t* cr = canvas.cr();

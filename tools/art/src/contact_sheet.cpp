@@ -1,5 +1,7 @@
 // contact-sheet: lays out every picture of a folder at its own size on the garden's green, each
-// with its file name and pixel size, and writes the sheet as a PNG.
+// with its file name and pixel size, and writes the sheet as a PNG. A Windows icon shows its
+// images side by side; SVG files are left out (nothing here draws SVG: the icon's is the same
+// drawing as icon-256.png).
 // Usage: contact-sheet PICTURE_FOLDER OUTPUT.png
 #include "decode.h"
 #include "png_writer.h"
@@ -23,7 +25,7 @@ int main(int argc, char** argv)
     try {
         std::vector<std::filesystem::path> files;
         for (const auto& entry : std::filesystem::directory_iterator(argv[1]))
-            if (entry.is_regular_file())
+            if (entry.is_regular_file() && entry.path().extension() != ".svg")
                 files.push_back(entry.path());
         if (files.empty())
             throw std::runtime_error(std::string("no pictures in ") + argv[1]);
@@ -38,7 +40,9 @@ int main(int argc, char** argv)
             Decoded picture = decode_file(file);
             std::string caption = file.filename().string() + "  " + std::to_string(picture.canvas.width()) + "x"
                 + std::to_string(picture.canvas.height());
-            if (picture.screen_width != picture.canvas.width() || picture.screen_height != picture.canvas.height())
+            if (!picture.sizes.empty())
+                caption = file.filename().string() + "  " + picture.sizes;
+            else if (picture.screen_width != picture.canvas.width() || picture.screen_height != picture.canvas.height())
                 caption += " in " + std::to_string(picture.screen_width) + "x" + std::to_string(picture.screen_height);
             cells.push_back({caption, std::move(picture)});
         }

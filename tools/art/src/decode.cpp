@@ -3,8 +3,12 @@
 #include <gif_lib.h>
 #include <jpeglib.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -90,6 +94,65 @@ Decoded decode_jpeg(const std::filesystem::path& path)
     return out;
 }
 
+// A Windows icon whose images are PNGs: the images side by side, smallest first, bottoms aligned.
+Decoded decode_ico(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    auto fail = [&](const std::string& why) { return std::runtime_error("cannot decode " + path.string() + ": " + why); };
+    auto little = [&](size_t at, int count) {
+        if (at + count > bytes.size())
+            throw fail("the file ends early");
+        unsigned value = 0;
+        for (int i = count - 1; i >= 0; --i)
+            value = (value << 8) | bytes[at + i];
+        return value;
+    };
+    if (little(0, 2) != 0 || little(2, 2) != 1)
+        throw fail("not an icon file");
+    std::vector<Canvas> images;
+    for (unsigned i = 0, count = little(4, 2); i < count; ++i) {
+        const size_t entry = 6 + 16 * i;
+        const size_t size = little(entry + 8, 4), offset = little(entry + 12, 4);
+        if (offset + size > bytes.size() || size < 8 || std::memcmp(&bytes[offset], "\x89PNG\r\n\x1a\n", 8) != 0)
+            throw fail("image " + std::to_string(i) + " is not a PNG inside the file");
+        struct Source {
+            const unsigned char* at;
+            size_t left;
+        } source{&bytes[offset], size};
+        auto read = [](void* closure, unsigned char* data, unsigned int length) {
+            auto& s = *static_cast<Source*>(closure);
+            if (length > s.left)
+                return CAIRO_STATUS_READ_ERROR;
+            std::memcpy(data, s.at, length);
+            s.at += length;
+            s.left -= length;
+            return CAIRO_STATUS_SUCCESS;
+        };
+        images.emplace_back(cairo_image_surface_create_from_png_stream(read, &source));
+    }
+    if (images.empty())
+        throw fail("it holds no image");
+    std::sort(images.begin(), images.end(), [](const Canvas& a, const Canvas& b) { return a.width() < b.width(); });
+    const int gap = 6;
+    int width = -gap, height = 0;
+    std::string sizes;
+    for (const Canvas& image : images) {
+        width += image.width() + gap;
+        height = std::max(height, image.height());
+        sizes += (sizes.empty() ? "" : " ") + std::to_string(image.width());
+    }
+    Decoded out{Canvas(width, height), width, height, sizes};
+    int x = 0;
+    for (const Canvas& image : images) {
+        cairo_set_source_surface(out.canvas.cr(), image.surface(), x, height - image.height());
+        cairo_paint(out.canvas.cr());
+        x += image.width() + gap;
+    }
+    check(out.canvas.cr(), "laying out the images of an icon");
+    return out;
+}
+
 }
 
 Decoded decode_file(const std::filesystem::path& path)
@@ -104,6 +167,8 @@ Decoded decode_file(const std::filesystem::path& path)
         int w = canvas.width(), h = canvas.height();
         return {std::move(canvas), w, h};
     }
+    if (ext == ".ico")
+        return decode_ico(path);
     throw std::runtime_error("unknown picture format: " + path.string());
 }
 

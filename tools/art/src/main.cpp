@@ -1,9 +1,11 @@
 // draw-pictures: draws every picture of the game and writes it into the given folder.
 // Usage: draw-pictures OUTPUT_FOLDER [file names...]   (no names: all pictures)
 #include "gif_writer.h"
+#include "ico_writer.h"
 #include "jpeg_writer.h"
 #include "pictures.h"
 #include "png_writer.h"
+#include "svg_writer.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -16,15 +18,20 @@ using namespace art;
 
 namespace {
 
-enum class Format { gif, jpeg, png };
+enum class Format { gif, jpeg, png, svg, ico };
+
+// A square drawing at any size, given the pixels a side it is drawn for: the icon.
+using SquareDrawing = void (*)(cairo_t* cr, int pixels);
 
 struct PictureFile {
     std::string name;
     int width;
     int height;
     Format format;
-    std::function<void(const Canvas&)> draw;
+    std::function<void(const Canvas&)> draw; // gif, jpeg and png
     GifOptions gif{};
+    SquareDrawing square = nullptr; // svg (drawn at width) and ico (drawn at each of ico_sizes)
+    std::vector<int> ico_sizes{};
 };
 
 constexpr auto global = ColourTable::global;
@@ -41,8 +48,6 @@ std::vector<PictureFile> picture_files()
     std::vector<PictureFile> files = {
         {"garden.jpg", 1019, 753, Format::jpeg, draw_garden},
         {"arrow.png", 148, 32, Format::png, draw_arrow},
-        {"icon.png", 32, 32, Format::png, draw_icon},
-        {"icon-16.png", 16, 16, Format::png, draw_icon},
         {"balloon-tricolour.gif", 82, 109, Format::gif, [](auto& c) { draw_balloon(c, tricolour_scheme); }, on_lawn(both)},
         {"card-nine.gif", 61, 91, Format::gif, draw_card_nine,
             {.matte = palette::lawn, .screen_width = 130, .screen_height = 151, .left = 35, .top = 30}},
@@ -54,6 +59,11 @@ std::vector<PictureFile> picture_files()
         {"banner.gif", 387, 101, Format::gif, draw_banner,
             {.matte = palette::lawn, .table = both, .screen_width = 484, .screen_height = 117, .left = 50, .top = 9}},
     };
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        files.push_back({"icon-" + std::to_string(size) + ".png", size, size, Format::png,
+            [](const Canvas& c) { draw_icon(c.cr(), c.width()); }});
+    files.push_back({"icon.svg", 256, 256, Format::svg, {}, {}, draw_icon});
+    files.push_back({"icon.ico", 256, 256, Format::ico, {}, {}, draw_icon, {16, 24, 32, 48, 64, 256}});
     const int balloon_sizes[10][2] = {{85, 105}, {80, 106}, {88, 108}, {82, 109}, {86, 101}, {82, 98}, {88, 110}, {82, 102}, {82, 105}, {82, 99}};
     const int torn_sizes[10][2] = {{113, 117}, {112, 117}, {115, 125}, {112, 117}, {106, 115}, {113, 117}, {112, 117}, {100, 117}, {112, 118}, {113, 118}};
     const int burst_sizes[10][2] = {{153, 111}, {153, 111}, {166, 122}, {153, 111}, {152, 111}, {153, 111}, {153, 111}, {153, 113}, {153, 112}, {153, 112}};
@@ -99,14 +109,25 @@ int main(int argc, char** argv)
         for (const auto& file : files) {
             if (!wanted.empty() && std::find(wanted.begin(), wanted.end(), file.name) == wanted.end())
                 continue;
-            Canvas canvas(file.width, file.height);
-            file.draw(canvas);
-            check(canvas.cr(), file.name.c_str());
             auto path = folder / file.name;
-            switch (file.format) {
-            case Format::gif: write_gif(canvas, path, file.gif); break;
-            case Format::jpeg: write_jpeg(canvas, path, 90, 150); break;
-            case Format::png: write_png(canvas, path); break;
+            if (file.format == Format::svg) {
+                write_svg(path, file.width, file.height, [&](cairo_t* cr) { file.square(cr, file.width); });
+            } else if (file.format == Format::ico) {
+                std::vector<Canvas> images;
+                for (int size : file.ico_sizes) {
+                    file.square(images.emplace_back(size, size).cr(), size);
+                    check(images.back().cr(), file.name.c_str());
+                }
+                write_ico(images, path);
+            } else {
+                Canvas canvas(file.width, file.height);
+                file.draw(canvas);
+                check(canvas.cr(), file.name.c_str());
+                switch (file.format) {
+                case Format::gif: write_gif(canvas, path, file.gif); break;
+                case Format::jpeg: write_jpeg(canvas, path, 90, 150); break;
+                default: write_png(canvas, path); break;
+                }
             }
             std::printf("%-22s %4d x %-4d\n", file.name.c_str(), file.width, file.height);
         }

@@ -13,6 +13,8 @@ inline constexpr int tricolour_scheme = 10;
 void draw_balloon(const Canvas& canvas, int scheme);
 void draw_torn_balloon(const Canvas& canvas, int scheme);
 void draw_burst(const Canvas& canvas, int scheme);
+// The outline of a balloon's body: round at the top, narrowing to the knot at (cx, top + 2 ry).
+void balloon_body_path(cairo_t* cr, double cx, double top, double rx, double ry);
 
 // flowers.cpp: the fifteen flower kinds, 0..14.
 void draw_flower(const Canvas& canvas, int kind);
@@ -30,6 +32,9 @@ void draw_card_nine(const Canvas& canvas);
 
 // arrow.cpp
 void draw_arrow(const Canvas& canvas);
-void draw_icon(const Canvas& canvas);
+
+// icon.cpp: the program's icon, drawn into a square of `pixels` x `pixels` user units with the
+// detail that suits that many pixels (the scalable file is drawn as 256).
+void draw_icon(cairo_t* cr, int pixels);
 
 }

@@ -3,9 +3,13 @@
 #include "canvas.h"
 
 #include <filesystem>
+#include <vector>
 
 namespace art {
 
 void write_png(const Canvas& canvas, const std::filesystem::path& path);
+
+// The same PNG file, as bytes in memory.
+std::vector<unsigned char> encode_png(const Canvas& canvas);
 
 }
