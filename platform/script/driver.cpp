@@ -2,8 +2,8 @@
 
 #include "platform/offscreen.h"
 #include "platform/runtime_error.h"
-#include "platform/script/values.h"
 #include "platform/script/recording_speaker.h"
+#include "platform/script/values.h"
 
 #include <algorithm>
 #include <array>
