@@ -6,8 +6,8 @@
 #include "platform/application.h"
 #include "platform/sdl_speaker.h"
 
+#include <array>
 #include <exception>
-#include <iostream>
 
 namespace {
 // How the program names itself in its messages.
@@ -17,13 +17,16 @@ constexpr const char* kProgramName = "projectdelvano";
 int main()
 {
     try {
-        platform::Application application(kProgramName);
+        platform::Application application(kProgramName, platform::WindowOptions {});
         form::Frmdelvano form(application.clock(), application.typesetter());
         platform::SdlSpeaker speaker(kProgramName);
         game::Procedures procedures(form, speaker);
-        return application.run(form, form::pictures::icon_32_png());
+        std::array const icons { form::pictures::icon_16_png(), form::pictures::icon_32_png(),
+            form::pictures::icon_48_png(), form::pictures::icon_64_png() };
+        return application.run(form, icons);
     } catch (const std::exception& error) {
-        std::cerr << kProgramName << ": " << error.what() << '\n';
+        // No display, too few colours, no usable font.
+        platform::report_failure(kProgramName, error.what());
         return 1;
     }
 }

@@ -22,6 +22,8 @@ else()
     find_package(PkgConfig REQUIRED)
     pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf)
     target_link_libraries(sdl_libraries INTERFACE PkgConfig::SDL)
+    # The window manager's conventions beyond SDL's: the title, the icons, the allowed actions.
+    pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
     if(NOT PROJECTDELVANO_BUILT_IN_FONTS)
         pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
     endif()

@@ -1,15 +1,13 @@
 #include "platform/application.h"
 
+#include "platform/desktop.h"
 #include "platform/form.h"
 #include "platform/runtime_error.h"
-#include "platform/surface_painter.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
+#include <algorithm>
 #include <iostream>
-#include <optional>
 #include <string_view>
-#include <vector>
 
 namespace platform {
 
@@ -53,17 +51,35 @@ int wait_ms(std::optional<TimePoint> due, TimePoint now)
     return static_cast<int>(std::min<std::int64_t>(remaining, 1000 * 60));
 }
 
+// A point outside every control: where the pointer is over the black bars around the form.
+constexpr PixelPoint kOutsideTheForm { -1, -1 };
+
 }
 
-Application::Application(std::string program_name)
+void report_failure(const std::string& program_name, const std::string& message)
+{
+    std::cerr << program_name << ": " << message << std::endl;
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0)
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, program_name.c_str(), message.c_str(), nullptr);
+}
+
+Application::Application(std::string program_name, WindowOptions options)
     : m_program_name(std::move(program_name))
+    , m_options(options)
 {
     // Draw into the window's own framebuffer: no GPU emulation behind it.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER"))
+    // The click that brings the window to the front counts: a child's first click is a shot.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    bool const has_x11 = SDL_getenv("DISPLAY") != nullptr;
+    bool const has_wayland = SDL_getenv("WAYLAND_DISPLAY") != nullptr;
+    if (!has_x11 && !has_wayland && !SDL_getenv("SDL_VIDEODRIVER"))
         throw StartupError(
             "cannot open a display (DISPLAY and WAYLAND_DISPLAY are not set); start it from a desktop session");
+    // Without a Wayland display, SDL's look for one only adds a line of its own to the message.
+    if (has_x11 && !has_wayland)
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         throw StartupError(
             std::string("cannot open a display (") + SDL_GetError() + "); start it from a desktop session");
@@ -73,39 +89,18 @@ Application::Application(std::string program_name)
         SDL_Quit();
         throw StartupError("cannot open a display (no display answered); start it from a desktop session");
     }
+    desktop::watch(m_program_name);
 }
 
-// The window is hidden when the program ends and freed by the display server when the process
-// exits: SDL on X11 wakes its event wait with a message to the window over a second connection,
-// and tearing the window down here lets that message reach the server after the window is gone;
-// the server's BadWindow answer would then end the program with status 1 in Xlib's default
-// error handler, though it ended as asked.
-Application::~Application() = default;
-
-void Application::open_window(Form& form, std::span<const std::byte> icon_png)
+int Application::run(Form& form, std::span<const std::span<const std::byte>> icon_pngs)
 {
-    PixelSize const size = form.client_size();
-    m_window = SDL_CreateWindow(form.caption().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
-        size.height, SDL_WINDOW_HIDDEN);
-    if (!m_window)
-        throw StartupError(std::string("cannot open the game window (") + SDL_GetError() + ")");
-    if (SurfacePtr const icon {
-            IMG_Load_RW(SDL_RWFromConstMem(icon_png.data(), static_cast<int>(icon_png.size())), 1) })
-        SDL_SetWindowIcon(m_window, icon.get());
-}
-
-void Application::report(const std::string& message)
-{
-    std::cerr << m_program_name << ": " << message << '\n';
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, m_program_name.c_str(), message.c_str(), m_window);
-}
-
-int Application::run(Form& form, std::span<const std::byte> icon_png)
-{
-    open_window(form, icon_png);
+    std::vector<std::shared_ptr<const Bitmap>> icons;
+    for (auto const& png : icon_pngs)
+        icons.push_back(decode_picture(png, "of the program's icon"));
+    m_window.emplace(form, m_options, icons);
     try {
         form.load();
-        SDL_ShowWindow(m_window);
+        m_window->show();
         present(form);
         while (form.is_running()) {
             SDL_Event event;
@@ -114,18 +109,28 @@ int Application::run(Form& form, std::span<const std::byte> icon_png)
                 while (form.is_running() && SDL_PollEvent(&event))
                     handle(form, event);
             }
+            if (desktop::is_window_destroyed()) {
+                std::cerr << m_program_name << ": another program destroyed the game's window; the game ends"
+                          << std::endl;
+                return 1;
+            }
             form.run_due_timers(m_clock.now());
             // A tick due in a moment will change the picture again: show both changes at once.
             auto const due = form.next_due();
             if (!due || *due - m_clock.now() > kPresentDelay)
                 present(form);
         }
-        SDL_HideWindow(m_window);
+        m_window->hide();
     } catch (const RuntimeError& error) {
-        report(error.what());
+        report_failure(m_program_name, error.what());
         return 1;
     }
     return 0;
+}
+
+PixelPoint Application::form_point(int x, int y) const
+{
+    return m_window->to_form({ x, y }).value_or(kOutsideTheForm);
 }
 
 void Application::handle(Form& form, const SDL_Event& event)
@@ -135,25 +140,29 @@ void Application::handle(Form& form, const SDL_Event& event)
         form.unload();
         break;
     case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
             PixelSize const size = form.client_size();
             form.invalidate({ 0, 0, size.width, size.height });
         }
         break;
     case SDL_MOUSEBUTTONDOWN:
         if (event.button.button == SDL_BUTTON_LEFT)
-            form.mouse_down({ event.button.x, event.button.y });
+            form.mouse_down(form_point(event.button.x, event.button.y));
         break;
     case SDL_MOUSEMOTION:
-        form.mouse_move({ event.motion.x, event.motion.y });
+        form.mouse_move(form_point(event.motion.x, event.motion.y));
         break;
     case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT)
-            form.mouse_up({ event.button.x, event.button.y });
+            form.mouse_up(form_point(event.button.x, event.button.y));
         break;
     case SDL_KEYDOWN:
-        if (auto const key = key_of(event.key))
+        if (event.key.keysym.sym == SDLK_F11 && event.key.repeat == 0) {
+            if (!m_window->toggle_fullscreen())
+                std::cerr << m_program_name << ": cannot switch full screen (" << SDL_GetError() << ")" << std::endl;
+        } else if (auto const key = key_of(event.key)) {
             form.key_down(*key);
+        }
         break;
     default:
         break;
@@ -162,20 +171,8 @@ void Application::handle(Form& form, const SDL_Event& event)
 
 void Application::present(Form& form)
 {
-    if (!form.is_running() || !form.has_damage())
-        return;
-    SDL_Surface* surface = SDL_GetWindowSurface(m_window);
-    if (!surface)
-        throw StartupError(std::string("cannot draw the window (") + SDL_GetError() + ")");
-    if (surface->format->BytesPerPixel != 4)
-        throw StartupError("the display has too few colours: the game needs 24-bit or 32-bit colour");
-    std::vector<SDL_Rect> updated;
-    for (PixelRect const& area : form.take_damage()) {
-        SurfacePainter painter(surface, area, m_typesetter, m_scaled);
-        form.paint(painter, area);
-        updated.push_back({ area.x, area.y, area.width, area.height });
-    }
-    SDL_UpdateWindowSurfaceRects(m_window, updated.data(), static_cast<int>(updated.size()));
+    if (form.is_running())
+        m_window->present(form, m_typesetter, m_scaled);
 }
 
 }

@@ -23,6 +23,7 @@ using TimePoint = std::chrono::duration<std::int64_t, std::nano>;
 struct PixelPoint {
     int x = 0;
     int y = 0;
+    friend bool operator==(const PixelPoint&, const PixelPoint&) = default;
 };
 
 struct PixelSize {

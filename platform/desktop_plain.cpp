@@ -1,0 +1,28 @@
+// Desktops whose windows SDL looks after itself.
+#include "platform/desktop.h"
+
+#include <SDL.h>
+
+namespace platform::desktop {
+
+void watch(const std::string&)
+{
+}
+
+bool is_window_destroyed()
+{
+    return false;
+}
+
+double scale_factor(SDL_Window*)
+{
+    return 1.0;
+}
+
+void dress(SDL_Window* window, const std::string&, const std::vector<std::shared_ptr<const Bitmap>>& icons)
+{
+    if (!icons.empty())
+        SDL_SetWindowIcon(window, icons.back()->surface());
+}
+
+}
