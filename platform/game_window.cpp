@@ -29,11 +29,13 @@ GameWindow::GameWindow(
         m_form_size.width, m_form_size.height, SDL_WINDOW_HIDDEN);
     if (!m_window)
         throw StartupError(std::string("cannot open the game window (") + SDL_GetError() + ")");
+    // A palette display (256 colours or fewer) has a format SDL does not name.
     int const depth = SDL_BITSPERPIXEL(SDL_GetWindowPixelFormat(m_window));
-    if (depth < 24)
-        throw StartupError("the display shows only " + std::to_string(depth)
-            + "-bit colour; the game needs 24-bit or 32-bit colour (choose millions of colours in the display "
-              "settings)");
+    if (depth < 24) {
+        std::string const shown = depth > 0 ? "only " + std::to_string(depth) + "-bit colour" : "too few colours";
+        throw StartupError("the display shows " + shown
+            + "; the game needs 24-bit or 32-bit colour (choose millions of colours in the display settings)");
+    }
     desktop::dress(m_window, form.caption(), icons);
 
     double const scale = options.scale.value_or(desktop::scale_factor(m_window));

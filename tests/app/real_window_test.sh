@@ -1,77 +1,106 @@
 #!/usr/bin/env bash
 # The game in a real window under Xvfb, driven by real clicks through xdotool.
-#   real_window_test.sh GAME exit|back|shoot
-# exit, back: clicking "خروج" or "رجوع" ends the program with status 0 within two seconds.
-# shoot: clicking an aiming button flies the arrow away from its rest position and back again,
-#        as seen in screenshots of the window.
-set -euo pipefail
+#   real_window_test.sh GAME CASE
+# exit, back:    clicking "خروج" or "رجوع" ends the program with status 0.
+# first_click:   the focus goes to the root window; one click on "خروج" with the focus given back
+#                ends the game (the click that brings the focus counts).
+# shoot:         clicking an aiming button flies the arrow away from its rest position and back.
+# scaled:        at twice the size (the desktop's GDK_SCALE) a click at twice a button's place
+#                presses that button.
+# small_screen:  on an 800 by 600 screen the whole window is on the screen and "خروج" ends it.
+# destroyed:     another program destroys the window: one line, status 1.
+# display_lost:  the display goes away: one line, status 1.
+# hang_up, terminate: SIGHUP and SIGTERM end the game as a close does, with status 0.
+set -uo pipefail
 game=$1
 case_name=$2
+source "$(dirname "$0")/x_session.sh"
 
-work=$(mktemp -d)
-xvfb_pid=""
-game_pid=""
-cleanup() {
-    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-# A display of our own: Xvfb picks a free number and tells it through -displayfd.
-mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-read -r display_number <"$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$display_number"
-
-SDL_AUDIODRIVER=dummy "$game" 2>"$work/game.log" &
-game_pid=$!
-
-window=$(timeout 10 xdotool search --sync --onlyvisible --pid "$game_pid" | head -n 1) \
-    || fail "the game window did not appear: $(cat "$work/game.log")"
-geometry=$(xdotool getwindowgeometry --shell "$window")
-eval "$geometry"
-[ "$WIDTH" = 1020 ] && [ "$HEIGHT" = 679 ] || fail "the window is ${WIDTH}x${HEIGHT}, not 1020x679"
-
-click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
-
-# Red, as the arrow's body is, at a point of the window?
-is_red() {
-    local colour
-    colour=$(import -window "$window" -crop "1x1+$1+$2" -depth 8 txt:- | tail -n 1 | grep -o '#[0-9A-F]\{6\}')
-    local r=$((16#${colour:1:2})) g=$((16#${colour:3:2})) b=$((16#${colour:5:2}))
-    [ "$r" -gt 150 ] && [ "$g" -lt 90 ] && [ "$b" -lt 90 ]
+expect_design_size() {
+    [ "$WIDTH" = 1020 ] && [ "$HEIGHT" = 679 ] || fail "the window is ${WIDTH}x${HEIGHT}, not 1020x679"
 }
 
-expect_end_with_status_zero() {
-    timeout 2 tail --pid="$game_pid" -f /dev/null || fail "the game still runs two seconds after the click"
-    local status=0
-    wait "$game_pid" || status=$?
-    game_pid=""
-    [ "$status" = 0 ] || fail "the game ended with status $status: $(cat "$work/game.log")"
+# Command1(5) at 966,300 (its centre 979,313): the arrow rests level with it at Left 816 to 964
+# once it has flown. Scaled by $1.
+shoot_and_see_the_arrow_fly() {
+    local scale=$1
+    click $((979 * scale)) $((313 * scale))
+    local x=$((900 * scale)) y=$((312 * scale))
+    for _ in $(seq 60); do is_red "$x" "$y" || break; done
+    ! is_red "$x" "$y" || fail "the arrow did not leave its place"
+    for _ in $(seq 200); do is_red "$x" "$y" && break; done
+    is_red "$x" "$y" || fail "the arrow did not come back to rest"
 }
 
 case "$case_name" in
-exit)
-    click 128 652 # Command10, "خروج"
-    expect_end_with_status_zero
+exit | back)
+    start_display 1280x800
+    start_game "$game"
+    find_window
+    expect_design_size
+    if [ "$case_name" = exit ]; then click 128 652; else click 228 652; fi # Command10, Command3
+    expect_end 0
     ;;
-back)
-    click 228 652 # Command3, "رجوع"
-    expect_end_with_status_zero
+first_click)
+    start_display 1280x800
+    start_game "$game"
+    find_window
+    root=$(xwininfo -root | awk '/Window id:/ { print $4 }')
+    xdotool windowfocus "$root"
+    xdotool mousemove --window "$window" 128 652
+    xdotool windowfocus "$window" click 1
+    expect_end 0
     ;;
 shoot)
-    # Command1(5) at 966,300: the arrow rests level with it at Left 816 to 964 once it has flown.
-    click 979 313
-    probe_x=900 probe_y=312
-    for _ in $(seq 60); do is_red "$probe_x" "$probe_y" || break; done
-    ! is_red "$probe_x" "$probe_y" || fail "the arrow did not leave its place"
-    for _ in $(seq 200); do is_red "$probe_x" "$probe_y" && break; done
-    is_red "$probe_x" "$probe_y" || fail "the arrow did not come back to rest"
+    start_display 1280x800
+    start_game "$game"
+    find_window
+    shoot_and_see_the_arrow_fly 1
     click 128 652
-    expect_end_with_status_zero
+    expect_end 0
+    ;;
+scaled)
+    start_display 2560x1600
+    GDK_SCALE=2 start_game "$game"
+    find_window
+    [ "$WIDTH" = 2040 ] && [ "$HEIGHT" = 1358 ] || fail "the window is ${WIDTH}x${HEIGHT}, not twice 1020x679"
+    shoot_and_see_the_arrow_fly 2
+    click $((128 * 2)) $((652 * 2))
+    expect_end 0
+    ;;
+small_screen)
+    start_display 800x600
+    start_game "$game"
+    find_window
+    [ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && [ $((X + WIDTH)) -le 800 ] && [ $((Y + HEIGHT)) -le 600 ] \
+        || fail "the window at ${X},${Y} sized ${WIDTH}x${HEIGHT} is not all on the 800x600 screen"
+    # "خروج" at the same place of the form, in the smaller window.
+    click $((128 * WIDTH / 1020)) $((652 * HEIGHT / 679))
+    expect_end 0
+    ;;
+destroyed)
+    start_display 1280x800
+    start_game "$game"
+    find_window
+    xdotool windowclose "$window"
+    expect_end 1
+    expect_one_line "destroyed the game's window"
+    ;;
+display_lost)
+    start_display 1280x800
+    start_game "$game"
+    find_window
+    kill "$xvfb_pid"
+    xvfb_pid=""
+    expect_end 1
+    expect_one_line "lost the connection to the display"
+    ;;
+hang_up | terminate)
+    start_display 1280x800
+    start_game "$game"
+    find_window
+    if [ "$case_name" = hang_up ]; then kill -HUP "$game_pid"; else kill -TERM "$game_pid"; fi
+    expect_end 0
     ;;
 *) fail "unknown case $case_name" ;;
 esac

@@ -1,30 +1,70 @@
 #!/usr/bin/env bash
-# What a parent sees when the game cannot start: one clear line on standard error and status 1.
+# What a parent sees when the game cannot start: one clear line on standard error, status 1, and
+# where a display is open the same message in a message box (for a game started from a menu).
 #   startup_errors_test.sh GAME FORMCTL
 set -uo pipefail
 game=$1
 formctl=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/x_session.sh"
 
 expect_one_line_and_status_1() {
     local what=$1 status=$2 pattern=$3
     [ "$status" = 1 ] || fail "$what: status $status, expected 1"
-    [ "$(wc -l <"$work/stderr")" = 1 ] || fail "$what: expected one line, got: $(cat "$work/stderr")"
-    grep -q -- "$pattern" "$work/stderr" || fail "$what: the message does not say '$pattern': $(cat "$work/stderr")"
+    [ "$(wc -l <"$work/game.log")" = 1 ] || fail "$what: expected one line, got: $(cat "$work/game.log")"
+    grep -q -- "$pattern" "$work/game.log" || fail "$what: the message does not say '$pattern': $(cat "$work/game.log")"
 }
 
-# No display at all.
-env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$game" 2>"$work/stderr"
-expect_one_line_and_status_1 "no display" $? "cannot open a display"
-
-# No font that can show the texts: fontconfig sees an empty font folder.
-mkdir -p "$work/fonts"
-cat >"$work/fonts.conf" <<CONF
+# An empty font folder for fontconfig: no face can show the texts.
+no_fonts() {
+    mkdir -p "$work/fonts"
+    cat >"$work/fonts.conf" <<CONF
 <?xml version="1.0"?>
 <fontconfig><dir>$work/fonts</dir><cachedir>$work/cache</cachedir></fontconfig>
 CONF
-echo running | FONTCONFIG_FILE="$work/fonts.conf" "$formctl" >/dev/null 2>"$work/stderr"
-expect_one_line_and_status_1 "no font" $? "no installed font"
+    echo "FONTCONFIG_FILE=$work/fonts.conf"
+}
+
+# expect_message_box WHAT PATTERN: the game shows its message in a box titled with its name;
+# Return closes it and the game ends with status 1 and the same line on standard error.
+expect_message_box() {
+    local what=$1 pattern=$2
+    local box=""
+    # The box's title is UTF-8 text that xdotool cannot search; xwininfo lists it. Asked again at
+    # once until it shows, for ten seconds at most.
+    box=$(timeout 10 bash -c 'until xwininfo -root -children | grep "\"projectdelvano\":"; do :; done' | awk '{ print $1 }')
+    [ -n "$box" ] || fail "$what: no message box: $(cat "$work/game.log")"
+    xdotool key --window "$box" Return 2>/dev/null
+    timeout 5 tail --pid="$game_pid" -f /dev/null || fail "$what: the game still runs after the message box"
+    local status=0
+    wait "$game_pid" || status=$?
+    game_pid=""
+    expect_one_line_and_status_1 "$what" "$status" "$pattern"
+}
+
+# No display at all: nowhere to show a box.
+env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$game" 2>"$work/game.log"
+expect_one_line_and_status_1 "no display" $? "cannot open a display"
+
+# A display that does not answer: the game's own line only.
+env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:4242 "$game" 2>"$work/game.log"
+expect_one_line_and_status_1 "a display that does not answer" $? "cannot open a display"
+
+# No font for the scripted driver, which has no display.
+echo running | env "$(no_fonts)" "$formctl" >/dev/null 2>"$work/game.log"
+expect_one_line_and_status_1 "no font for formctl" $? "no installed font"
+
+# Too few colours, and no font, on a display: the message box.
+for depth_and_message in "16;only 16-bit colour" "8;too few colours"; do
+    IFS=';' read -r depth message <<<"$depth_and_message"
+    start_display 1280x800 "$depth"
+    start_game "$game"
+    expect_message_box "$depth-bit display" "$message"
+    kill "$xvfb_pid"
+    wait "$xvfb_pid" 2>/dev/null
+    xvfb_pid=""
+    rm -f "$work/display"
+done
+start_display 1280x800
+start_game env "$(no_fonts)" "$game"
+expect_message_box "no font" "no installed font"
 echo "PASS"
