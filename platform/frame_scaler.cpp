@@ -23,6 +23,11 @@ const std::uint32_t* row_of(const SDL_Surface& surface, int y)
     return reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface.pixels) + y * surface.pitch);
 }
 
+std::uint32_t* row_of(SDL_Surface& surface, int y)
+{
+    return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface.pixels) + y * surface.pitch);
+}
+
 }
 
 FrameScaler::FrameScaler(const FrameLayout& layout)
@@ -55,7 +60,7 @@ void FrameScaler::draw(const SDL_Surface& frame, SDL_Surface& window, const Pixe
         Tap const& row = m_rows[static_cast<std::size_t>(y - m_layout.placed.y)];
         std::uint32_t const* upper = row_of(frame, row.near);
         std::uint32_t const* lower = row_of(frame, row.far);
-        auto* out = const_cast<std::uint32_t*>(row_of(window, y));
+        std::uint32_t* out = row_of(window, y);
         for (int x = area.x; x < area.x + area.width; ++x) {
             Tap const& column = m_columns[static_cast<std::size_t>(x - m_layout.placed.x)];
             std::uint32_t const top = blend(upper[column.near], upper[column.far], column.weight);
