@@ -55,8 +55,9 @@ int wait_ms(std::optional<TimePoint> due, TimePoint now)
 
 }
 
-Application::Application(std::string program_name)
+Application::Application(std::string program_name, WindowOptions window_options)
     : m_program_name(std::move(program_name))
+    , m_window_options(window_options)
 {
     // Draw into the window's own framebuffer: no GPU emulation behind it.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");

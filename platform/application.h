@@ -3,6 +3,7 @@
 #include "platform/clock.h"
 #include "platform/scaled_bitmaps.h"
 #include "platform/typesetter.h"
+#include "platform/window_options.h"
 
 #include <cstddef>
 #include <span>
@@ -26,7 +27,7 @@ public:
 // The loop sleeps until the next timer deadline or input event; it never polls.
 class Application {
 public:
-    explicit Application(std::string program_name);
+    explicit Application(std::string program_name, WindowOptions window_options = {});
     ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
@@ -46,6 +47,7 @@ private:
     void report(const std::string& message);
 
     std::string m_program_name;
+    WindowOptions m_window_options;
     SteadyClock m_clock;
     Typesetter m_typesetter;
     ScaledBitmaps m_scaled;
