@@ -4,6 +4,8 @@
 # exit, back: clicking "خروج" or "رجوع" ends the program with status 0 within two seconds.
 # shoot: clicking an aiming button flies the arrow away from its rest position and back again,
 #        as seen in screenshots of the window.
+# no_sound_card: SDL looks for sound through ALSA, which finds nothing to play on; the game says so
+#        in its one line, with no line of ALSA's own, and plays on until "خروج" ends it.
 set -euo pipefail
 game=$1
 case_name=$2
@@ -26,7 +28,12 @@ xvfb_pid=$!
 read -r display_number <"$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=":$display_number"
 
-SDL_AUDIODRIVER=dummy "$game" 2>"$work/game.log" &
+audio=(SDL_AUDIODRIVER=dummy)
+if [ "$case_name" = no_sound_card ]; then
+    : >"$work/alsa.conf" # no card, no device: opening the default output fails on any machine
+    audio=(SDL_AUDIODRIVER=alsa ALSA_CONFIG_PATH="$work/alsa.conf")
+fi
+env "${audio[@]}" "$game" 2>"$work/game.log" &
 game_pid=$!
 
 window=$(timeout 10 xdotool search --sync --onlyvisible --pid "$game_pid" | head -n 1) \
@@ -72,6 +79,12 @@ shoot)
     is_red "$probe_x" "$probe_y" || fail "the arrow did not come back to rest"
     click 128 652
     expect_end_with_status_zero
+    ;;
+no_sound_card)
+    click 128 652
+    expect_end_with_status_zero
+    [ "$(wc -l <"$work/game.log")" = 1 ] && grep -q "^projectdelvano: no audio device (" "$work/game.log" \
+        || fail "expected the game's one line about sound, got: $(cat "$work/game.log")"
     ;;
 *) fail "unknown case $case_name" ;;
 esac
