@@ -1,23 +1,48 @@
 // Projectdelvano: a counting game for young children. One window over a garden: count the flowers,
 // then shoot the balloon that carries their number.
+#include "app/command_line.h"
 #include "form/frmdelvano.h"
 #include "form_pictures.h"
 #include "game/procedures.h"
 #include "platform/application.h"
 #include "platform/sdl_speaker.h"
 
+#include <algorithm>
 #include <array>
 #include <exception>
+#include <iostream>
+#include <string_view>
+#include <vector>
 
 namespace {
 // How the program names itself in its messages.
 constexpr const char* kProgramName = "projectdelvano";
+// The status of a command line the program does not understand.
+constexpr int kUsageStatus = 2;
 }
 
-int main()
+int main(int argc, char* argv[])
 {
+    app::CommandLine command_line;
     try {
-        platform::Application application(kProgramName, platform::WindowOptions {});
+        std::vector<std::string_view> const arguments(argv + std::min(argc, 1), argv + argc);
+        command_line = app::parse_command_line(arguments);
+    } catch (const app::UsageError& error) {
+        std::cerr << kProgramName << ": " << error.what() << '\n';
+        return kUsageStatus;
+    }
+    switch (command_line.action) {
+    case app::CommandLine::Action::ShowHelp:
+        std::cout << app::help_text(kProgramName);
+        return 0;
+    case app::CommandLine::Action::ShowVersion:
+        std::cout << app::version_text(kProgramName);
+        return 0;
+    case app::CommandLine::Action::Play:
+        break;
+    }
+    try {
+        platform::Application application(kProgramName, command_line.window);
         form::Frmdelvano form(application.clock(), application.typesetter());
         platform::SdlSpeaker speaker(kProgramName);
         game::Procedures procedures(form, speaker);

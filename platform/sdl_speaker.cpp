@@ -1,6 +1,9 @@
 #include "platform/sdl_speaker.h"
 
 #include <SDL.h>
+#ifdef PLATFORM_QUIET_ALSA
+#include <alsa/asoundlib.h>
+#endif
 
 #include <algorithm>
 #include <iostream>
@@ -20,11 +23,23 @@ constexpr std::chrono::seconds drain_grace { 1 };
 // open and close it again and again.
 constexpr std::chrono::seconds quiet_before_closing { 2 };
 
+#ifdef PLATFORM_QUIET_ALSA
+// ALSA writes lines of its own to standard error while SDL looks for a sound card through it:
+// eight of them, from reading its configuration, where there is no card. SDL hands the failure
+// back, and the speaker reports it in its one line; ALSA's lines are kept from the player.
+void ignore_alsa_message(const char*, int, const char*, int, const char*, ...)
+{
+}
+#endif
+
 }
 
 SdlSpeaker::SdlSpeaker(std::string program_name)
     : m_program_name(std::move(program_name))
 {
+#ifdef PLATFORM_QUIET_ALSA
+    snd_lib_error_set_handler(&ignore_alsa_message);
+#endif
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         warn_no_sound(SDL_GetError());
         m_has_warned = true;
@@ -76,6 +91,9 @@ SdlSpeaker::~SdlSpeaker()
     }
     if (m_is_audio_initialised)
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
+#ifdef PLATFORM_QUIET_ALSA
+    snd_lib_error_set_handler(nullptr);
+#endif
 }
 
 bool SdlSpeaker::open_device()

@@ -13,7 +13,8 @@ rules=(
     "platform/script;platform/script/*.h platform/script/*.cpp;^platform/([^/]+|script/[^/]+)\.h$;yes"
     "form;form/*.h form/*.cpp;^(platform/[^/]+|form/[^/]+|form_pictures)\.h$;no"
     "game;game/*.h game/*.cpp;^(platform/[^/]+|form/[^/]+|game/[^/]+)\.h$;no"
-    "the game program;app/main.cpp;^(platform/[^/]+|form/[^/]+|game/[^/]+|form_pictures)\.h$;yes"
+    "the command line;app/command_line.h app/command_line.cpp;^(platform/window_options|app/command_line)\.h$;no"
+    "the game program;app/main.cpp;^(platform/[^/]+|form/[^/]+|game/[^/]+|app/command_line|form_pictures)\.h$;yes"
 )
 
 failures=0

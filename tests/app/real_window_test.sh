@@ -5,12 +5,15 @@
 # first_click:   the focus goes to the root window; one click on "خروج" with the focus given back
 #                ends the game (the click that brings the focus counts).
 # shoot:         clicking an aiming button flies the arrow away from its rest position and back.
-# scaled:        at twice the size (the desktop's GDK_SCALE) a click at twice a button's place
-#                presses that button.
+# scaled:        at twice the size (--scale 2) a click at twice a button's place presses that
+#                button, and the arrow shows at twice its place.
+# desktop_scale: the desktop's scale factor (GDK_SCALE) sizes the window.
 # small_screen:  on an 800 by 600 screen the whole window is on the screen and "خروج" ends it.
 # destroyed:     another program destroys the window: one line, status 1.
 # display_lost:  the display goes away: one line, status 1.
 # hang_up, terminate: SIGHUP and SIGTERM end the game as a close does, with status 0.
+# no_sound_card: SDL looks for sound through ALSA, which finds nothing to play on; the game says so
+#                in its one line, with no line of ALSA's own, and plays on until "خروج" ends it.
 set -uo pipefail
 game=$1
 case_name=$2
@@ -61,10 +64,20 @@ shoot)
     ;;
 scaled)
     start_display 2560x1600
+    start_game "$game" --scale 2
+    find_window
+    [ "$WIDTH" = 2040 ] && [ "$HEIGHT" = 1358 ] || fail "the window is ${WIDTH}x${HEIGHT}, not twice 1020x679"
+    # The arrow rests with its body through the form's pixel 900,148: at 1800,296 here.
+    is_red 1800 296 || fail "the arrow does not show at twice its place: $(colour_at 1800 296)"
+    shoot_and_see_the_arrow_fly 2
+    click $((128 * 2)) $((652 * 2))
+    expect_end 0
+    ;;
+desktop_scale)
+    start_display 2560x1600
     GDK_SCALE=2 start_game "$game"
     find_window
     [ "$WIDTH" = 2040 ] && [ "$HEIGHT" = 1358 ] || fail "the window is ${WIDTH}x${HEIGHT}, not twice 1020x679"
-    shoot_and_see_the_arrow_fly 2
     click $((128 * 2)) $((652 * 2))
     expect_end 0
     ;;
@@ -101,6 +114,15 @@ hang_up | terminate)
     find_window
     if [ "$case_name" = hang_up ]; then kill -HUP "$game_pid"; else kill -TERM "$game_pid"; fi
     expect_end 0
+    ;;
+no_sound_card)
+    start_display 1280x800
+    : >"$work/alsa.conf" # no card, no device: opening the default output fails on any machine
+    start_game env SDL_AUDIODRIVER=alsa ALSA_CONFIG_PATH="$work/alsa.conf" "$game"
+    find_window
+    click 128 652
+    expect_end 0
+    expect_one_line "^projectdelvano: no audio device ("
     ;;
 *) fail "unknown case $case_name" ;;
 esac
