@@ -171,6 +171,7 @@ ScriptDriver::ScriptDriver(Form& form, VirtualClock& clock, RecordingSpeaker& sp
     , m_speaker(speaker)
     , m_typesetter(typesetter)
     , m_properties(form)
+    , m_write_shot([](const OffscreenCanvas& canvas, const std::string& file) { canvas.save_png(file); })
 {
 }
 
@@ -346,7 +347,7 @@ void ScriptDriver::shot(std::string_view argument, std::ostream&)
     OffscreenCanvas canvas(m_form, m_typesetter);
     canvas.paint();
     try {
-        canvas.save_png(std::string(argument));
+        m_write_shot(canvas, std::string(argument));
     } catch (const std::runtime_error& error) {
         // A file that cannot be written is a bad name, as a control that is not there is.
         throw BadScriptLine(error.what());

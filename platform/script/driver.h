@@ -4,12 +4,15 @@
 #include "platform/form.h"
 #include "platform/script/properties.h"
 
+#include <functional>
 #include <iosfwd>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace platform {
 
+class OffscreenCanvas;
 class RecordingSpeaker;
 class Typesetter;
 
@@ -50,6 +53,11 @@ public:
     // and repeats the line.
     int run(std::istream& in, std::ostream& out, std::ostream& err);
 
+    // What shot does with the drawing and the file name of its line; by default it writes the PNG
+    // file, throwing std::runtime_error when it cannot. (A fuzzer keeps its shots off the disk.)
+    using ShotWriter = std::function<void(const OffscreenCanvas& canvas, const std::string& file)>;
+    void set_shot_writer(ShotWriter writer) { m_write_shot = std::move(writer); }
+
 private:
     using Handler = void (ScriptDriver::*)(std::string_view argument, std::ostream& out);
     struct Command {
@@ -81,6 +89,7 @@ private:
     RecordingSpeaker& m_speaker;
     Typesetter& m_typesetter;
     PropertyAccess m_properties;
+    ShotWriter m_write_shot;
 };
 
 }
