@@ -19,8 +19,11 @@ run: all
 test: all
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
+# The soak runs SOAK_YEARS simulated years of play (about ten minutes for seven).
+SOAK_YEARS ?= 7
 bench: all
 	$(BUILD_DIR)/bin/projectdelvano-bench
+	$(BUILD_DIR)/bin/projectdelvano-soak $(SOAK_YEARS)
 
 # Every test again, built with AddressSanitizer and UndefinedBehaviorSanitizer (LeakSanitizer on)
 # in a folder of its own. A report ends the program with status 86, which fails any test.
