@@ -42,7 +42,8 @@ test-sanitize: packages
 # The driver's fuzzer (clang's libFuzzer, both sanitizers) for FUZZ_SECONDS; see tests/fuzz/run-fuzzer.
 FUZZ_DIR := build-fuzz
 FUZZ_SECONDS ?= 600
-FUZZ_FLAGS := -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
+FUZZ_FLAGS := -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer \
+	-fsanitize-coverage-ignorelist=$(CURDIR)/tests/fuzz/coverage-ignore.txt
 
 fuzz: packages
 	@scripts/install-packages tests/fuzz/packages.txt

@@ -171,9 +171,10 @@ ScriptDriver::ScriptDriver(Form& form, VirtualClock& clock, RecordingSpeaker& sp
     , m_speaker(speaker)
     , m_typesetter(typesetter)
     , m_properties(form)
-    , m_write_shot([](const OffscreenCanvas& canvas, const std::string& file) { canvas.save_png(file); })
 {
 }
+
+ScriptDriver::~ScriptDriver() = default;
 
 int ScriptDriver::run(std::istream& in, std::ostream& out, std::ostream& err)
 {
@@ -344,10 +345,16 @@ void ScriptDriver::running(std::string_view argument, std::ostream& out)
 void ScriptDriver::shot(std::string_view argument, std::ostream&)
 {
     expect_argument(argument, "file name");
-    OffscreenCanvas canvas(m_form, m_typesetter);
-    canvas.paint();
+    std::string const file(argument);
+    if (m_shot) {
+        m_shot(file);
+        return;
+    }
+    if (!m_canvas)
+        m_canvas = std::make_unique<OffscreenCanvas>(m_form, m_typesetter);
+    m_canvas->paint();
     try {
-        m_write_shot(canvas, std::string(argument));
+        m_canvas->save_png(file);
     } catch (const std::runtime_error& error) {
         // A file that cannot be written is a bad name, as a control that is not there is.
         throw BadScriptLine(error.what());

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,6 +46,7 @@ std::optional<ScriptLine> parse_script_line(std::string_view line);
 class ScriptDriver {
 public:
     ScriptDriver(Form& form, VirtualClock& clock, RecordingSpeaker& speaker, Typesetter& typesetter);
+    ~ScriptDriver();
 
     // Runs every command of `in`, printing what they read on `out`. Returns the exit status:
     // 0 at the end of the input; 2 after a bad line (unknown, malformed, a value out of the range the
@@ -53,10 +55,10 @@ public:
     // and repeats the line.
     int run(std::istream& in, std::ostream& out, std::ostream& err);
 
-    // What shot does with the drawing and the file name of its line; by default it writes the PNG
-    // file, throwing std::runtime_error when it cannot. (A fuzzer keeps its shots off the disk.)
-    using ShotWriter = std::function<void(const OffscreenCanvas& canvas, const std::string& file)>;
-    void set_shot_writer(ShotWriter writer) { m_write_shot = std::move(writer); }
+    // What shot does with the file name of its line, instead of drawing the window and writing it
+    // to that PNG file. (The fuzzer draws into a canvas of its own and writes nothing.)
+    using Shot = std::function<void(const std::string& file)>;
+    void set_shot(Shot shot) { m_shot = std::move(shot); }
 
 private:
     using Handler = void (ScriptDriver::*)(std::string_view argument, std::ostream& out);
@@ -89,7 +91,10 @@ private:
     RecordingSpeaker& m_speaker;
     Typesetter& m_typesetter;
     PropertyAccess m_properties;
-    ShotWriter m_write_shot;
+    Shot m_shot;
+    // The drawing of the last shot, made at the first; later shots draw it whole again, reusing the
+    // pictures it has scaled.
+    std::unique_ptr<OffscreenCanvas> m_canvas;
 };
 
 }

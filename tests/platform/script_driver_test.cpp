@@ -6,6 +6,8 @@
 #include "platform/script/recording_speaker.h"
 #include "tests/platform/test_form.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -162,6 +164,28 @@ TEST_F(ScriptDriverTest, ShotWritesTheWindowAsAPicture)
     char signature[4] = {};
     written.read(signature, 4);
     EXPECT_EQ(std::string(signature + 1, 3), "PNG");
+}
+
+TEST_F(ScriptDriverTest, ALaterShotShowsTheWindowAsItIsThen)
+{
+    std::string const first = std::string(TEST_OUTPUT_DIR) + "/script_driver_first_shot.png";
+    std::string const second = std::string(TEST_OUTPUT_DIR) + "/script_driver_second_shot.png";
+    auto const outcome
+        = run("shot " + first + "\nset Image1.Left 2250\nset Label3.Visible False\nshot " + second + "\n");
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    platform::OffscreenCanvas now(form, typesetter);
+    now.paint();
+    platform::SurfacePtr const shot(IMG_Load(second.c_str()));
+    ASSERT_TRUE(shot) << IMG_GetError();
+    platform::SurfacePtr const pixels(SDL_ConvertSurfaceFormat(shot.get(), SDL_PIXELFORMAT_XRGB8888, 0));
+    for (int y = 0; y < pixels->h; ++y) {
+        for (int x = 0; x < pixels->w; ++x) {
+            auto const rgb = reinterpret_cast<const std::uint32_t*>(
+                                 static_cast<const std::uint8_t*>(pixels->pixels) + y * pixels->pitch)[x]
+                & 0xFFFFFF;
+            ASSERT_EQ(rgb, now.pixel(x, y)) << "at " << x << "," << y;
+        }
+    }
 }
 
 // A script whose last line is bad: the driver stops there with status 2 naming the line.
