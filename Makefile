@@ -19,7 +19,7 @@ run: all
 test: all
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
-# The soak runs SOAK_YEARS simulated years of play (about ten minutes for seven).
+# The soak runs SOAK_YEARS simulated years of play (seven take about forty minutes on two busy cores).
 SOAK_YEARS ?= 7
 bench: all
 	$(BUILD_DIR)/bin/projectdelvano-bench
