@@ -28,7 +28,9 @@ struct Counts {
     // How the driver's runs ended: at the end of the input, a runtime error, a bad line.
     std::uint64_t by_status[3] = {};
 
-    ~Counts()
+    ~Counts() { print(); }
+
+    void print() const
     {
         std::fprintf(stderr, "driver events: %llu in %llu inputs (runs ending 0: %llu, 1: %llu, 2: %llu)\n",
             static_cast<unsigned long long>(events), static_cast<unsigned long long>(inputs),
@@ -91,5 +93,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto const consumed = in.rdbuf()->pubseekoff(0, std::ios::cur, std::ios::in);
     ++g_counts.inputs;
     g_counts.events += commands_in(std::string_view(script).substr(0, static_cast<std::size_t>(consumed)));
+    // Along the way too: a run stopped from outside ends without the last word.
+    if (g_counts.inputs % 100'000 == 0)
+        g_counts.print();
     return 0;
 }
