@@ -180,8 +180,8 @@ int ScriptDriver::run(std::istream& in, std::ostream& out, std::ostream& err)
 {
     std::string text;
     bool cut = false;
-    for (int number = 1; read_line(in, text, cut); ++number) {
-        // What the line is, and the status it ends the run with; nothing while it runs well.
+    for (std::int64_t number = 1; read_line(in, text, cut); ++number) {
+        // Ends the run with a status, naming the line and saying what went wrong on it.
         auto const stop = [&](int status, std::string_view what) {
             out.flush();
             err << "line " << number << ": " << what << ": " << text << (cut ? "..." : "") << std::endl;
