@@ -12,6 +12,19 @@ namespace platform {
 OffscreenCanvas::OffscreenCanvas(const Form& form, Typesetter& typesetter)
     : m_form(form)
     , m_typesetter(typesetter)
+    , m_own_scaled(std::make_unique<ScaledBitmaps>())
+    , m_scaled(*m_own_scaled)
+    , m_surface(SDL_CreateRGBSurfaceWithFormat(
+          0, form.client_size().width, form.client_size().height, 32, SDL_PIXELFORMAT_XRGB8888))
+{
+    if (!m_surface)
+        throw std::runtime_error(std::string("cannot make a drawing surface: ") + SDL_GetError());
+}
+
+OffscreenCanvas::OffscreenCanvas(const Form& form, Typesetter& typesetter, ScaledBitmaps& scaled)
+    : m_form(form)
+    , m_typesetter(typesetter)
+    , m_scaled(scaled)
     , m_surface(SDL_CreateRGBSurfaceWithFormat(
           0, form.client_size().width, form.client_size().height, 32, SDL_PIXELFORMAT_XRGB8888))
 {

@@ -5,6 +5,7 @@
 #include "platform/units.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 struct SDL_Surface;
@@ -17,7 +18,11 @@ class Typesetter;
 // A form drawn in memory by the same painter as the window: for screenshots and pixel checks.
 class OffscreenCanvas {
 public:
+    // Pictures are scaled into a cache of the canvas's own, or into one that several canvases share
+    // (so that a new canvas finds the pictures scaled already); the shared cache must not outlive
+    // the pictures it holds.
     OffscreenCanvas(const Form& form, Typesetter& typesetter);
+    OffscreenCanvas(const Form& form, Typesetter& typesetter, ScaledBitmaps& scaled);
 
     // Draws the whole client area as it looks now.
     void paint();
@@ -32,7 +37,8 @@ public:
 private:
     const Form& m_form;
     Typesetter& m_typesetter;
-    ScaledBitmaps m_scaled;
+    std::unique_ptr<ScaledBitmaps> m_own_scaled;
+    ScaledBitmaps& m_scaled;
     SurfacePtr m_surface;
 };
 

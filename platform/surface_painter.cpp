@@ -76,11 +76,19 @@ void SurfacePainter::blend(SDL_Surface* source, PixelPoint at)
 
 void SurfacePainter::draw_bitmap(const Bitmap& bitmap, const PixelRect& rect)
 {
-    if (rect.is_empty())
+    PixelRect const visible = rect.intersected(clip_rect());
+    if (visible.is_empty())
         return;
-    if (!rect.intersects(clip_rect()))
+    PixelSize const size { rect.width, rect.height };
+    bool const own_size = size == PixelSize { bitmap.width(), bitmap.height() };
+    if (own_size || ScaledBitmaps::keeps_whole(size, { m_target->w, m_target->h })) {
+        blend(m_scaled.at_size(bitmap, size), { rect.x, rect.y });
         return;
-    blend(m_scaled.at_size(bitmap, { rect.width, rect.height }), { rect.x, rect.y });
+    }
+    // Larger than the whole surface: only the part that shows is scaled, each time it is drawn.
+    PixelRect const part { visible.x - rect.x, visible.y - rect.y, visible.width, visible.height };
+    SurfacePtr const scaled = resample(bitmap.surface(), size, part);
+    blend(scaled.get(), { visible.x, visible.y });
 }
 
 void SurfacePainter::draw_text(

@@ -2,8 +2,25 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace platform {
+
+namespace {
+
+// A rectangle from its edges, each held within the range of an int.
+PixelRect from_edges(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom)
+{
+    auto const held = [](std::int64_t value) {
+        return static_cast<int>(
+            std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    };
+    int const x = held(left);
+    int const y = held(top);
+    return { x, y, held(held(right) - std::int64_t { x }), held(held(bottom) - std::int64_t { y }) };
+}
+
+}
 
 std::uint32_t to_rgb(Colour colour)
 {
@@ -14,11 +31,14 @@ std::uint32_t to_rgb(Colour colour)
 
 int to_pixels(Twips twips)
 {
-    return static_cast<int>(std::lround(twips / kTwipsPerPixel));
+    if (std::isnan(twips))
+        return 0;
+    return static_cast<int>(std::lround(std::clamp(twips, -kTwipsLimit, kTwipsLimit) / kTwipsPerPixel));
 }
 
 PixelRect to_pixels(Twips left, Twips top, Twips width, Twips height)
 {
+    // Every pixel value here is within kTwipsLimit / kTwipsPerPixel: the differences cannot overflow.
     int const x = to_pixels(left);
     int const y = to_pixels(top);
     return { x, y, to_pixels(left + width) - x, to_pixels(top + height) - y };
@@ -35,22 +55,19 @@ PixelRect PixelRect::united(const PixelRect& other) const
         return other;
     if (other.is_empty())
         return *this;
-    int const left = std::min(x, other.x);
-    int const top = std::min(y, other.y);
-    int const right = std::max(x + width, other.x + other.width);
-    int const bottom = std::max(y + height, other.y + other.height);
-    return { left, top, right - left, bottom - top };
+    return from_edges(std::min(x, other.x), std::min(y, other.y), std::max(right(), other.right()),
+        std::max(bottom(), other.bottom()));
 }
 
 PixelRect PixelRect::intersected(const PixelRect& other) const
 {
-    int const left = std::max(x, other.x);
-    int const top = std::max(y, other.y);
-    int const right = std::min(x + width, other.x + other.width);
-    int const bottom = std::min(y + height, other.y + other.height);
-    if (right <= left || bottom <= top)
+    std::int64_t const left = std::max(x, other.x);
+    std::int64_t const top = std::max(y, other.y);
+    std::int64_t const far_right = std::min(right(), other.right());
+    std::int64_t const far_bottom = std::min(bottom(), other.bottom());
+    if (far_right <= left || far_bottom <= top)
         return {};
-    return { left, top, right - left, bottom - top };
+    return from_edges(left, top, far_right, far_bottom);
 }
 
 }

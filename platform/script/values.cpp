@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <system_error>
 
@@ -11,23 +12,54 @@ namespace platform {
 
 namespace {
 
-[[noreturn]] void malformed(std::string_view what, std::string_view text)
+std::string quoted(std::string_view text)
 {
-    throw BadScriptLine("malformed " + std::string(what) + " \"" + std::string(text) + "\"");
+    return "\"" + std::string(text) + "\"";
 }
 
-// The whole text as one number, or nothing.
+[[noreturn]] void malformed(std::string_view what, std::string_view text)
+{
+    throw BadScriptLine("malformed " + std::string(what) + " " + quoted(text));
+}
+
+// A well-formed number that the property cannot hold.
+[[noreturn]] void out_of_range(std::string_view what, std::string_view text, std::string_view range)
+{
+    throw BadScriptLine(quoted(text) + " is out of range for " + std::string(what) + " (" + std::string(range) + ")");
+}
+
+enum class Reading { Number, Malformed, OutOfRange };
+
+// The whole text as one number: a number, not a number, or a number too large for the type.
 template<typename Number>
-bool parse_whole(std::string_view text, Number& number, int base = 10)
+Reading read_whole(std::string_view text, Number& number, int base = 10)
 {
     if (text.empty())
-        return false;
+        return Reading::Malformed;
     std::from_chars_result result;
     if constexpr (std::is_floating_point_v<Number>)
         result = std::from_chars(text.data(), text.data() + text.size(), number);
     else
         result = std::from_chars(text.data(), text.data() + text.size(), number, base);
-    return result.ec == std::errc {} && result.ptr == text.data() + text.size();
+    if (result.ptr != text.data() + text.size())
+        return Reading::Malformed;
+    if (result.ec == std::errc::result_out_of_range)
+        return Reading::OutOfRange;
+    return result.ec == std::errc {} ? Reading::Number : Reading::Malformed;
+}
+
+// A decimal number; one too small for a double (1e-400) is 0, one too large is out of range.
+Reading read_decimal(std::string_view text, double& number)
+{
+    Reading const reading = read_whole(text, number);
+    if (reading != Reading::OutOfRange)
+        return reading;
+    // from_chars tells no underflow from overflow; strtod does, on the text it has just accepted.
+    double const value = std::strtod(std::string(text).c_str(), nullptr);
+    if (std::isinf(value))
+        return Reading::OutOfRange;
+    number = 0.0;
+    return Reading::Number;
 }
 
 }
@@ -86,10 +118,15 @@ std::string format_value(ButtonStyle value)
 
 Twips parse_twips(std::string_view text)
 {
-    Twips value = 0;
-    if (!parse_whole(text, value) || !std::isfinite(value))
+    double value = 0;
+    Reading const reading = read_decimal(text, value);
+    if (reading == Reading::Malformed || std::isnan(value))
         malformed("position or size", text);
-    return value;
+    if (reading == Reading::OutOfRange || std::abs(value) > kTwipsLimit) {
+        auto const limit = std::to_string(static_cast<long long>(kTwipsLimit));
+        out_of_range("a position or size", text, "-" + limit + " to " + limit + " twips");
+    }
+    return static_cast<Twips>(value) + 0.0F; // -0 reads as 0
 }
 
 bool parse_bool(std::string_view text)
@@ -109,22 +146,35 @@ Colour parse_colour(std::string_view text)
         digits.remove_prefix(2);
         if (digits.ends_with('&'))
             digits.remove_suffix(1);
-        if (digits.size() > 8)
-            malformed("colour", text);
         base = 16;
     }
     std::uint32_t value = 0;
-    if (!parse_whole(digits, value, base))
+    switch (read_whole(digits, value, base)) {
+    case Reading::Number:
+        return value;
+    case Reading::Malformed:
         malformed("colour", text);
-    return value;
+    case Reading::OutOfRange:
+        break;
+    }
+    out_of_range("a colour", text, "&H0 to &HFFFFFFFF, or 0 to 4294967295");
 }
 
 int parse_count(std::string_view text)
 {
+    static std::string const range = "0 to " + std::to_string(std::numeric_limits<int>::max());
     int value = 0;
-    if (!parse_whole(text, value) || value < 0)
+    switch (read_whole(text, value)) {
+    case Reading::Number:
+        if (value >= 0)
+            return value;
+        break;
+    case Reading::Malformed:
         malformed("count", text);
-    return value;
+    case Reading::OutOfRange:
+        break;
+    }
+    out_of_range("a count", text, range);
 }
 
 }

@@ -32,12 +32,14 @@ std::string format_value(BackStyle value);
 std::string format_value(Alignment value);
 std::string format_value(ButtonStyle value);
 
-// The parsers throw BadScriptLine for a malformed value.
+// The parsers throw BadScriptLine for a malformed value, and for a number out of the range the
+// runtime holds, naming the range.
+// A decimal number from -kTwipsLimit to kTwipsLimit; one too small to tell from 0 is 0.
 Twips parse_twips(std::string_view text);
 bool parse_bool(std::string_view text);
-// "&H0000C000" (one to eight hex digits, an optional closing "&") or a decimal number.
+// "&H0000C000" (hex digits, an optional closing "&") or a decimal number, up to 32 bits.
 Colour parse_colour(std::string_view text);
-// A decimal integer, 0 or more.
+// A decimal integer from 0 to the largest int.
 int parse_count(std::string_view text);
 
 template<typename Value>

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs a formctl script and compares what it prints, and its exit status, with the expectation
-# kept beside it: NAME.ctl -> NAME.out (standard output) and NAME.status (exit status, 0 if absent).
+# kept beside it: NAME.ctl -> NAME.out (standard output), NAME.status (exit status, 0 if absent) and
+# NAME.err (standard error, when the message itself is what the script checks).
 set -uo pipefail
 formctl=$1
 script=$2
@@ -19,6 +20,11 @@ if [ "$status" != "$expected_status" ]; then
 fi
 if ! diff -u "$expected_output" "$work/stdout"; then
     echo "FAIL: the output differs from $expected_output" >&2
+    exit 1
+fi
+expected_error=${script%.ctl}.err
+if [ -f "$expected_error" ] && ! diff -u "$expected_error" "$work/stderr"; then
+    echo "FAIL: standard error differs from $expected_error" >&2
     exit 1
 fi
 echo "PASS: $(basename "$script")"

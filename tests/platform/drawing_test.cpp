@@ -125,6 +125,18 @@ TEST_F(DrawingTest, StretchedImageFollowsANewHeight)
     EXPECT_TRUE(pixel_is(canvas, { 80, 20 }, test::kFormBackRgb));
 }
 
+TEST_F(DrawingTest, StretchedImageFarLargerThanTheWindowShowsWhereItReaches)
+{
+    // Stretched to the largest size a form places: only the part on the client area is scaled.
+    form.stretched.set_width(platform::kTwipsLimit);
+    form.stretched.set_height(platform::kTwipsLimit);
+    PixelRect const box = TestForm::kStretchedImage;
+    EXPECT_TRUE(pixel_is(drawn(), { box.x, box.y }, kGreen));
+    EXPECT_TRUE(pixel_is(canvas, { form.client_size().width - 1, form.client_size().height - 1 }, kGreen));
+    EXPECT_TRUE(pixel_is(canvas, { box.x - 1, box.y + 50 }, test::kFormBackRgb));
+    EXPECT_TRUE(pixel_is(canvas, { box.x + 50, box.y - 1 }, test::kFormBackRgb));
+}
+
 TEST_F(DrawingTest, StretchedImageKeepsItsBoxForANewPicture)
 {
     form.stretched.set_picture(form.natural.picture());

@@ -6,8 +6,11 @@
 #include "platform/script/recording_speaker.h"
 #include "tests/platform/test_form.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -163,6 +166,28 @@ TEST_F(ScriptDriverTest, ShotWritesTheWindowAsAPicture)
     EXPECT_EQ(std::string(signature + 1, 3), "PNG");
 }
 
+TEST_F(ScriptDriverTest, ALaterShotShowsTheWindowAsItIsThen)
+{
+    std::string const first = std::string(TEST_OUTPUT_DIR) + "/script_driver_first_shot.png";
+    std::string const second = std::string(TEST_OUTPUT_DIR) + "/script_driver_second_shot.png";
+    auto const outcome
+        = run("shot " + first + "\nset Image1.Left 2250\nset Label3.Visible False\nshot " + second + "\n");
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    platform::OffscreenCanvas now(form, typesetter);
+    now.paint();
+    platform::SurfacePtr const shot(IMG_Load(second.c_str()));
+    ASSERT_TRUE(shot) << IMG_GetError();
+    platform::SurfacePtr const pixels(SDL_ConvertSurfaceFormat(shot.get(), SDL_PIXELFORMAT_XRGB8888, 0));
+    for (int y = 0; y < pixels->h; ++y) {
+        for (int x = 0; x < pixels->w; ++x) {
+            auto const rgb = reinterpret_cast<const std::uint32_t*>(
+                                 static_cast<const std::uint8_t*>(pixels->pixels) + y * pixels->pitch)[x]
+                & 0xFFFFFF;
+            ASSERT_EQ(rgb, now.pixel(x, y)) << "at " << x << "," << y;
+        }
+    }
+}
+
 // A script whose last line is bad: the driver stops there with status 2 naming the line.
 struct BadLineCase {
     const char* name;
@@ -203,9 +228,77 @@ INSTANTIATE_TEST_SUITE_P(BadLines, ScriptBadLineTest,
         BadLineCase { "ClickOnALabel", "click Label2", 1, "click Label2" },
         BadLineCase { "TickOnAButton", "tick Command3", 1, "tick Command3" },
         BadLineCase { "CountsCommentsAndBlankLines", "# start\n\nget Image1.Left\nget Nope.Left", 4, "get Nope.Left" },
-        BadLineCase { "AfterTheEnd", "click Command3\nrunning\nbeeps\nget Label1.Caption", 4, "get Label1.Caption" }),
+        BadLineCase { "AfterTheEnd", "click Command3\nrunning\nbeeps\nget Label1.Caption", 4, "get Label1.Caption" },
+        BadLineCase { "PositionOutOfRange", "set Image1.Top 670962001193.8752", 1,
+            "out of range for a position or size (-1000000000 to 1000000000 twips): set Image1.Top 670962001193.8752" },
+        BadLineCase { "SizeOutOfRange", "set Image3.Height -32000000000", 1,
+            "out of range for a position or size (-1000000000 to 1000000000 twips): set Image3.Height" },
+        BadLineCase { "InfinitePosition", "set Image1.Left inf", 1, "out of range for a position or size" },
+        BadLineCase { "IntervalOutOfRange", "set Timer1.Interval 99999999999", 1,
+            "\"99999999999\" is out of range for a count (0 to 2147483647): set Timer1.Interval" },
+        BadLineCase { "ColourOutOfRange", "set Label1.ForeColor &H100000000", 1,
+            "out of range for a colour (&H0 to &HFFFFFFFF, or 0 to 4294967295)" },
+        BadLineCase { "AdvanceBeyondAMinute", "advance 9300000000000", 1,
+            "\"9300000000000\" is out of range for advance (0 to 60000 milliseconds a line): advance 9300000000000" },
+        BadLineCase { "ControlArrayWithoutAnIndex", "get Command1.Top", 1,
+            "Command1 is a control array; name one of its elements: Command1(0) to Command1(2): get Command1.Top" },
+        BadLineCase { "ElementThatIsNotThere", "click Command1(7)", 1,
+            "no control named \"Command1(7)\"; the elements of Command1 are Command1(0) to Command1(2)" },
+        BadLineCase { "KeyNamedLikeItsCap", "key Tab", 1,
+            "unknown key \"Tab\"; the keys are tab, shift+tab, up, down, left, right, space, enter: key Tab" },
+        BadLineCase { "ShotIntoAFolderThatIsNotThere", "shot /nonexistent-folder/shot.png", 1,
+            "cannot write /nonexistent-folder/shot.png" }),
     [](const testing::TestParamInfo<BadLineCase>& info) { return info.param.name; });
 // clang-format on
+
+TEST_F(ScriptDriverTest, ALineLongerThanTheLimitIsBad)
+{
+    std::string const caption(2000, 'x');
+    auto const outcome = run("get Label1.Caption\nset Label1.Caption " + caption + "\nrunning\n");
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_EQ(outcome.out, "0\n");
+    EXPECT_NE(outcome.err.find("line 2: a line holds at most 1024 bytes: set Label1.Caption xxx"), std::string::npos)
+        << outcome.err;
+    EXPECT_LT(outcome.err.size(), 1200U) << "the message repeats the line only up to the limit";
+}
+
+TEST_F(ScriptDriverTest, TheClockStopsAtAHundredYears)
+{
+    auto const end = std::chrono::duration_cast<platform::Milliseconds>(std::chrono::years { 100 });
+    clock.set(end - platform::Milliseconds(30'000));
+    auto const outcome = run("advance 30000\nadvance 1\n");
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_EQ(clock.now(), end);
+    EXPECT_NE(outcome.err.find("line 2: the form's clock stops at 3155695200000 milliseconds (a hundred years), "
+                               "and it is at 3155695200000: advance 1"),
+        std::string::npos)
+        << outcome.err;
+}
+
+TEST_F(ScriptDriverTest, ReadsBlanksAsAPersonMeansThem)
+{
+    // Tabs between the words, blanks after the line, a run of blanks before a value.
+    auto const outcome = run("set\tLabel1.Caption\tseven \t\n"
+                             "get Label1.Caption   \n"
+                             "set Image1.Left  \t1e-50\n"
+                             "get\tImage1.Left\t\r\n"
+                             "set Image1.Top -0\n"
+                             "get Image1.Top\n"
+                             "  key\ttab \n"
+                             "focus\t\n");
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.out, "seven\n0\n0\nCommand1(1)\n");
+}
+
+TEST_F(ScriptDriverTest, BeepsKeepsTheFirstThousandTonesAndCountsTheRest)
+{
+    auto const outcome = run("set Timer1.Interval 1\nadvance 1500\nbeeps\nbeeps\n");
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    std::string expected;
+    for (int tone = 0; tone < 1000; ++tone)
+        expected += (tone == 0 ? "" : " ") + std::string("1000/40");
+    EXPECT_EQ(outcome.out, expected + " and 500 more\n-\n");
+}
 
 TEST_F(ScriptDriverTest, AfterTheEndOnlyRunningAndBeepsAreAccepted)
 {
@@ -221,7 +314,15 @@ TEST_F(ScriptDriverTest, ARuntimeErrorInAProcedureStopsWithStatusOne)
     auto const outcome = run("get Label1.Caption\nset Command2.Value True\nrunning\n");
     EXPECT_EQ(outcome.status, 1);
     EXPECT_EQ(outcome.out, "0\n");
-    EXPECT_EQ(outcome.err, "Run-time error 6: Overflow (Command2_Click)\n");
+    EXPECT_EQ(outcome.err, "line 2: Run-time error 6: Overflow (Command2_Click): set Command2.Value True\n");
+}
+
+TEST_F(ScriptDriverTest, ARuntimeErrorInATimerNamesTheAdvanceThatRanIt)
+{
+    form.timer1.on_timer = [] { throw platform::RuntimeError(platform::ErrorKind::DivisionByZero, "Timer1_Timer"); };
+    auto const outcome = run("set Timer1.Interval 40\n# forty milliseconds on, Timer1 ticks\nadvance 39\nadvance 1\n");
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.err, "line 4: Run-time error 11: Division by zero (Timer1_Timer): advance 1\n");
 }
 
 TEST(ScriptLineTest, SplitsTheVerbFromTheRestOfTheLine)
@@ -234,6 +335,10 @@ TEST(ScriptLineTest, SplitsTheVerbFromTheRestOfTheLine)
     EXPECT_FALSE(platform::parse_script_line("   # a note").has_value());
     EXPECT_FALSE(platform::parse_script_line("  \t ").has_value());
     // clang-format on
+    auto const tabbed = platform::parse_script_line("\tget \t Label1.Caption \t");
+    ASSERT_TRUE(tabbed.has_value());
+    EXPECT_EQ(tabbed->verb, "get");
+    EXPECT_EQ(tabbed->argument, "Label1.Caption");
 }
 
 }
