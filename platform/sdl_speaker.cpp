@@ -49,6 +49,9 @@ SdlSpeaker::SdlSpeaker(std::string program_name)
     m_closer = std::jthread([this](std::stop_token stop) {
         probe_output();
         close_when_quiet(stop);
+        // SDL keeps an error text for each thread that meets an error; a thread SDL did not start
+        // must let go of it itself.
+        SDL_TLSCleanup();
     });
 }
 
