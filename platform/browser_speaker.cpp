@@ -22,9 +22,13 @@ constexpr std::chrono::seconds quiet_before_suspending { 2 };
 // SDL made the audio context (Module.SDL2.audioContext) waiting for the page's first gesture, and
 // resumes it on the first mouse button, touch or key (emscripten's autoResumeAudioContext). Some
 // browsers take only the end of a touch or a click as the gesture that may start sound, so those
-// start it too. Once it has run, Module.audioHasStarted is set and the listeners go.
+// start it too. Once it has run, Module.audioHasStarted is set and the listeners go. Whenever it
+// starts running, by a gesture, by the browser's own leave or by resume_audio, `on_running` is
+// called with `speaker`.
+using RunningCallback = void (*)(void*);
+
 // clang-format off
-EM_JS(void, start_audio_with_first_gesture, (), {
+EM_JS(void, start_audio_with_first_gesture, (RunningCallback on_running, void* speaker), {
     var context = Module['SDL2'] && Module['SDL2'].audioContext;
     if (!context)
         return;
@@ -33,14 +37,14 @@ EM_JS(void, start_audio_with_first_gesture, (), {
         if (context.state === 'suspended')
             context.resume();
     };
-    var stopListening = function() {
-        gestures.forEach(function(gesture) { document.removeEventListener(gesture, start, true); });
-    };
     var noteRunning = function() {
-        if (context.state === 'running' && !Module['audioHasStarted']) {
+        if (context.state !== 'running')
+            return;
+        if (!Module['audioHasStarted']) {
             Module['audioHasStarted'] = true;
-            stopListening();
+            gestures.forEach(function(gesture) { document.removeEventListener(gesture, start, true); });
         }
+        dynCall('vi', on_running, [speaker]);
     };
     gestures.forEach(function(gesture) { document.addEventListener(gesture, start, true); });
     context.addEventListener('statechange', noteRunning);
@@ -75,20 +79,22 @@ BrowserSpeaker::BrowserSpeaker(std::string program_name)
     }
     m_is_audio_initialised = true;
     SDL_AudioSpec wanted {};
-    wanted.freq = sample_rate;
+    wanted.freq = preferred_sample_rate;
     wanted.format = AUDIO_F32SYS;
     wanted.channels = 1;
     wanted.samples = device_buffer_samples;
     wanted.callback = &BrowserSpeaker::fill_device_buffer;
     wanted.userdata = this;
-    // No changes allowed: SDL converts to whatever the context takes.
-    m_device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    // The context's own rate, so that nothing is resampled; any other change SDL converts.
+    SDL_AudioSpec obtained {};
+    m_device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
     if (m_device == 0) {
         warn_no_sound(SDL_GetError());
         return;
     }
+    m_sample_rate = obtained.freq;
     SDL_PauseAudioDevice(m_device, 0);
-    start_audio_with_first_gesture();
+    start_audio_with_first_gesture(&BrowserSpeaker::on_running, this);
 }
 
 BrowserSpeaker::~BrowserSpeaker()
@@ -110,7 +116,7 @@ void BrowserSpeaker::beep(Tone tone)
 {
     if (m_device == 0 || !audio_has_started())
         return;
-    std::vector<float> samples = render_tone(tone, sample_rate);
+    std::vector<float> samples = render_tone(tone, m_sample_rate);
     if (samples.empty())
         return;
     resume_audio();
@@ -127,6 +133,17 @@ void BrowserSpeaker::set_quiet_check(std::chrono::steady_clock::time_point at)
     auto const delay = std::max(at - std::chrono::steady_clock::now(), std::chrono::steady_clock::duration::zero());
     m_quiet_check = emscripten_set_timeout(
         &BrowserSpeaker::suspend_when_quiet, std::chrono::duration<double, std::milli>(delay).count() + 1, this);
+}
+
+// Called by the page when the context has started running.
+void BrowserSpeaker::on_running(void* speaker)
+{
+    auto& self = *static_cast<BrowserSpeaker*>(speaker);
+    auto const quiet_from = std::chrono::steady_clock::now() + quiet_before_suspending;
+    if (self.m_quiet_check == 0 || quiet_from > self.m_quiet_from) {
+        self.m_quiet_from = std::max(self.m_quiet_from, quiet_from);
+        self.set_quiet_check(self.m_quiet_from);
+    }
 }
 
 // A timeout of the page's event loop.

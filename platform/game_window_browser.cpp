@@ -6,8 +6,8 @@
 // pixels, so they are form pixels already.
 //
 // The form is drawn into a surface in memory, in the pixel format of the Linux window (XRGB), so
-// that SDL blits as it does there; only the areas that changed are copied to the canvas. (SDL's
-// own window surface would copy all of it on every update.) The browser owns full screen (its F11,
+// that SDL blits as it does there; only the areas that changed are copied to the canvas, as RGBA.
+// (SDL's own window surface would copy all of it on every update.) The browser owns full screen (its F11,
 // or the home screen's standalone display).
 #include "platform/game_window.h"
 
@@ -15,40 +15,27 @@
 #include "platform/surface_painter.h"
 
 #include <SDL.h>
+#include <cstdint>
 #include <emscripten/emscripten.h>
+#include <vector>
 
 namespace platform {
 
 namespace {
 
-// Copies areas of an XRGB8888 picture to the canvas, as RGBA: `areas` holds x, y, width, height
-// for each. The first copy tells the page (Module.onFirstFrame).
+// Puts a picture on the canvas at (x, y): RGBA pixels, width * height of them, at `pixels` in the
+// program's memory.
 // clang-format off
-EM_JS(void, show_areas_on_canvas, (const void* pixels, int pitch, const int* areas, int count), {
-    var canvas = Module['canvas'];
+EM_JS(void, put_on_canvas, (const void* pixels, int x, int y, int width, int height), {
     if (!Module['gameContext'])
-        Module['gameContext'] = canvas.getContext('2d', { alpha: false });
-    var context = Module['gameContext'];
-    for (var i = 0; i < count; ++i) {
-        var at = (areas >> 2) + 4 * i;
-        var x = HEAP32[at], y = HEAP32[at + 1], width = HEAP32[at + 2], height = HEAP32[at + 3];
-        var image = context.createImageData(width, height);
-        var rgba = new Uint32Array(image.data.buffer);
-        for (var row = 0; row < height; ++row) {
-            var from = ((pixels + (y + row) * pitch) >> 2) + x;
-            var to = row * width;
-            for (var column = 0; column < width; ++column) {
-                var xrgb = HEAPU32[from + column];
-                rgba[to + column] = 0xFF000000 | ((xrgb & 0xFF) << 16) | (xrgb & 0xFF00) | ((xrgb >> 16) & 0xFF);
-            }
-        }
-        context.putImageData(image, x, y);
-    }
-    if (!Module['hasShownFirstFrame']) {
-        Module['hasShownFirstFrame'] = true;
-        if (Module['onFirstFrame'])
-            Module['onFirstFrame']();
-    }
+        Module['gameContext'] = Module['canvas'].getContext('2d', { alpha: false });
+    var rgba = new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4);
+    Module['gameContext'].putImageData(new ImageData(rgba, width, height), x, y);
+});
+
+EM_JS(void, tell_page_first_frame_shown, (), {
+    if (Module['onFirstFrame'])
+        Module['onFirstFrame']();
 });
 
 EM_JS(void, hide_canvas, (), {
@@ -102,21 +89,30 @@ void GameWindow::lay_out(Form& form, SDL_Surface&)
 
 void GameWindow::present(Form& form, Typesetter& typesetter, ScaledBitmaps& scaled)
 {
-    if (!m_scaler)
+    bool const is_first = !m_scaler;
+    if (is_first)
         lay_out(form, surface());
     if (!form.has_damage())
         return;
     PixelRect const whole { 0, 0, m_form_size.width, m_form_size.height };
-    std::vector<int> shown;
+    std::vector<std::uint32_t> rgba;
     for (PixelRect const& damage : form.take_damage()) {
         PixelRect const area = damage.intersected(whole);
         if (area.is_empty())
             continue;
         SurfacePainter painter(m_frame.get(), area, typesetter, scaled);
         form.paint(painter, area);
-        shown.insert(shown.end(), { area.x, area.y, area.width, area.height });
+        // The canvas takes its pixels as bytes R, G, B, A.
+        rgba.resize(static_cast<std::size_t>(area.width) * static_cast<std::size_t>(area.height));
+        auto const* from = static_cast<const std::uint8_t*>(m_frame->pixels) + area.y * m_frame->pitch + area.x * 4;
+        if (SDL_ConvertPixels(area.width, area.height, SDL_PIXELFORMAT_XRGB8888, from, m_frame->pitch,
+                SDL_PIXELFORMAT_ABGR8888, rgba.data(), area.width * 4)
+            != 0)
+            throw StartupError(std::string("cannot copy the form's pixels to the canvas: ") + SDL_GetError());
+        put_on_canvas(rgba.data(), area.x, area.y, area.width, area.height);
     }
-    show_areas_on_canvas(m_frame->pixels, m_frame->pitch, shown.data(), static_cast<int>(shown.size() / 4));
+    if (is_first)
+        tell_page_first_frame_shown();
 }
 
 std::optional<PixelPoint> GameWindow::to_form(PixelPoint window_point) const

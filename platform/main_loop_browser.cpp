@@ -35,6 +35,7 @@ struct BrowserLoop {
     std::string program_name;
     long timeout = 0; // the pending turn's, 0 when none is set
     bool is_turn_asked_now = false;
+    bool is_in_turn = false;
     bool has_ended = false;
 };
 
@@ -66,6 +67,7 @@ void take_turn(void*)
     if (g_loop.has_ended)
         return;
     std::optional<int> status;
+    g_loop.is_in_turn = true;
     try {
         status = g_loop.application->turn(*g_loop.form);
     } catch (const std::exception& error) {
@@ -73,6 +75,7 @@ void take_turn(void*)
         report_failure(g_loop.program_name, error.what());
         status = 1;
     }
+    g_loop.is_in_turn = false;
     if (status) {
         end(*status);
         return;
@@ -88,10 +91,11 @@ void take_turn(void*)
     set_turn(delay_ms);
 }
 
-// Runs inside SDL's input handlers, for every event queued.
+// Runs inside SDL's input handlers, for every event queued. Events that SDL queues during a turn
+// (its poll queues a sentinel each time) are that turn's to take.
 int SDLCALL ask_for_turn(void*, SDL_Event*)
 {
-    if (!g_loop.has_ended && !g_loop.is_turn_asked_now) {
+    if (!g_loop.has_ended && !g_loop.is_in_turn && !g_loop.is_turn_asked_now) {
         g_loop.is_turn_asked_now = true;
         set_turn(0);
     }
