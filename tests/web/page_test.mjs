@@ -267,6 +267,21 @@ try {
     await tapped.close();
   }
 
+  // The keyboard, as on the desktop: ↓ moves the focus to the next aiming button down, and the
+  // arrow with it; Space shoots.
+  {
+    const { page: keyed } = await openPage();
+    const keyStrip = roundedArea(arrowStrip(9));
+    await keepArea(keyed, keyStrip);
+    await keyed.keyboard.press('ArrowDown');
+    const moved = await areaChanges(keyed, keyStrip);
+    const flightStrip = roundedArea({ ...arrowStrip(9), x: arrowStrip(9).x - 300, width: 300 });
+    await keepArea(keyed, flightStrip);
+    await keyed.keyboard.press('Space');
+    check('↓ brings the arrow to the next row, Space shoots it', moved && await areaChanges(keyed, flightStrip));
+    await keyed.close();
+  }
+
   // The two buttons that end the game: the page shows the end and a button to play again.
   for (const [caption, at] of Object.entries(endButtons)) {
     const { page: ending, errors: endingErrors } = await openPage();
