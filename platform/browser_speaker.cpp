@@ -139,11 +139,8 @@ void BrowserSpeaker::set_quiet_check(std::chrono::steady_clock::time_point at)
 void BrowserSpeaker::on_running(void* speaker)
 {
     auto& self = *static_cast<BrowserSpeaker*>(speaker);
-    auto const quiet_from = std::chrono::steady_clock::now() + quiet_before_suspending;
-    if (self.m_quiet_check == 0 || quiet_from > self.m_quiet_from) {
-        self.m_quiet_from = std::max(self.m_quiet_from, quiet_from);
-        self.set_quiet_check(self.m_quiet_from);
-    }
+    self.m_quiet_from = std::max(self.m_quiet_from, std::chrono::steady_clock::now() + quiet_before_suspending);
+    self.set_quiet_check(self.m_quiet_from);
 }
 
 // A timeout of the page's event loop.

@@ -235,6 +235,9 @@ try {
   const audio = await page.waitForFunction(() => Module.SDL2?.audioContext?.state === 'running', { timeout: 10000 })
     .then(() => 'running', () => page.evaluate(() => Module.SDL2?.audioContext?.state));
   check('the first click starts the audio', audio === 'running', audio);
+  const quiet = await page.waitForFunction(() => Module.SDL2?.audioContext?.state === 'suspended', { timeout: 15000 })
+    .then(() => 'suspended', () => page.evaluate(() => Module.SDL2?.audioContext?.state));
+  check('the audio is suspended once it has been quiet for a moment', quiet === 'suspended', quiet);
   check('the page reports no error', errors.length === 0, errors.join('; '));
 
   // The page at another size: the canvas scaled to fit, with its proportions, black around it.
