@@ -76,9 +76,7 @@ serve-web: web
 
 # The formctl scripts under node, and the page in Chromium against the Linux first screen, which
 # the Linux build's formctl draws. npm: Debian's package where node comes without it.
-test-web: web
-	@scripts/install-packages packages/game.txt
-	@test -f $(BUILD_DIR)/CMakeCache.txt || cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF
+test-web: web configure
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target formctl
 	@command -v npm > /dev/null || scripts/install-packages packages/npm.txt
 	cd tests/web && npm ci --no-audit --no-fund
