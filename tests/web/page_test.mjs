@@ -251,10 +251,11 @@ try {
   await page.screenshot({ path: join(outputDir, 'page.png') });
   await page.close();
 
-  // A touch tap on a smaller window: the tap is a touch event, and lands on the button it covers.
+  // A touch tap on a smaller window of a HiDPI screen, as a tablet's: the tap is a touch event, and
+  // lands on the button it covers; the canvas is shown in whole device pixels.
   {
     const { page: tapped } = await openPage();
-    await tapped.setViewport({ ...viewport, width: 816, height: 600 });
+    await tapped.setViewport({ ...viewport, width: 816, height: 600, deviceScaleFactor: 2 });
     await tapped.waitForFunction(() => document.getElementById('canvas').getBoundingClientRect().width < 1000,
       { polling: 'raf', timeout: 10000 }).catch(() => {});
     const shown = await canvasBox(tapped);
@@ -267,6 +268,9 @@ try {
     const seen = await tapped.evaluate(() => window.inputSeen);
     check('a touch tap on aiming button 2, in a smaller window, brings the arrow to its row',
       moved && seen.touchstart > 0, `${seen.touchstart} touch, ${seen.mousedown} mouse events; scale ${scale.toFixed(3)}`);
+    const devicePixels = [shown.x, shown.y, shown.width, shown.height].map((value) => value * 2);
+    check('on a screen of 2 device pixels a pixel, the canvas stands on whole device pixels',
+      devicePixels.every((value) => Math.abs(value - Math.round(value)) < 1e-6), JSON.stringify(devicePixels));
     await tapped.close();
   }
 
