@@ -1,6 +1,7 @@
 # The front door: `make run` builds and plays the game, `make test` builds and runs every test,
 # `make bench` the benchmarks; `make package` writes the Debian package, `make install` and
-# `make uninstall` put the game on this machine and take it off again (PREFIX, DESTDIR). Each
+# `make uninstall` put the game on this machine and take it off again (PREFIX, DESTDIR); `make web`
+# builds the game as a page for browsers, `make serve-web` serves it, `make test-web` tests it. Each
 # installs the Debian packages it needs first (packages/).
 #
 # One build folder serves them all. The first configure leaves the tests and benchmarks out
@@ -13,6 +14,7 @@ JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 
 .PHONY: all run test test-sanitize fuzz bench package install uninstall game configure configure-tests clean
+.PHONY: web serve-web test-web configure-web
 
 # Everything the build folder is configured for: the game and formctl, and the tests once on.
 all: configure
@@ -85,4 +87,41 @@ configure-tests: configure
 	@grep -q '^BUILD_TESTING:BOOL=ON$$' $(BUILD_DIR)/CMakeCache.txt || cmake $(BUILD_DIR) -DBUILD_TESTING=ON
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(WEB_BUILD_DIR)
+
+# The browser build, in its own folder, with emscripten and the libraries scripts/build-deps builds
+# for it (the first time, some six minutes on two cores; then from its cache). emcc is told to skip
+# its sanity check on every call, and where Debian's acorn is.
+WEB_BUILD_DIR := build-web
+WEB_PORT ?= 8080
+web configure-web serve-web test-web: export EMCC_SKIP_SANITY_CHECK := 1
+web configure-web serve-web test-web: export NODE_PATH := /usr/share/nodejs
+
+# build-web/: index.html, projectdelvano.js and .wasm, manifest.webmanifest, service-worker.js,
+# icons/; and formctl.js for node.
+web: configure-web
+	cmake --build $(WEB_BUILD_DIR) -j $(JOBS)
+
+# The page on http://127.0.0.1:$(WEB_PORT)/ for a person to try; Ctrl+C stops it.
+serve-web: web
+	node tests/web/serve.mjs $(WEB_BUILD_DIR) $(WEB_PORT)
+
+# The formctl scripts under node, and the page in Chromium against the Linux first screen, which
+# the Linux build's formctl draws. npm: Debian's package where node comes without it.
+test-web: web configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target formctl
+	@command -v npm > /dev/null || scripts/install-packages packages/npm.txt
+	cd tests/web && npm ci --no-audit --no-fund
+	cd $(WEB_BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+	@echo "The page, measured (not checked):" && sed 's/^/  /' $(WEB_BUILD_DIR)/test-output/measurements.txt
+
+# Configures build-web/ for the dependency prefix of this machine's toolchain; again, from scratch,
+# when that prefix has changed (new Debian versions of the libraries or of emscripten).
+configure-web:
+	@scripts/install-packages packages/web.txt
+	@deps=$$(scripts/build-deps web) && prefix=$$(printf '%s\n' "$$deps" | tail -n 1) && \
+	if ! grep -qxF "DEPS_PREFIX:PATH=$$prefix" $(WEB_BUILD_DIR)/CMakeCache.txt 2> /dev/null; then \
+	  rm -f $(WEB_BUILD_DIR)/CMakeCache.txt && \
+	  cmake -S . -B $(WEB_BUILD_DIR) -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/emscripten.cmake \
+	    -DDEPS_PREFIX="$$prefix" -DCMAKE_BUILD_TYPE=Release -DLINUX_FORMCTL=$(CURDIR)/$(BUILD_DIR)/bin/formctl; \
+	fi

@@ -5,7 +5,7 @@
 #include "form_pictures.h"
 #include "game/procedures.h"
 #include "platform/application.h"
-#include "platform/sdl_speaker.h"
+#include "platform/system_speaker.h"
 
 #include <algorithm>
 #include <array>
@@ -44,7 +44,7 @@ int main(int argc, char* argv[])
     try {
         platform::Application application(kProgramName, command_line.window);
         form::Frmdelvano form(application.clock(), application.typesetter());
-        platform::SdlSpeaker speaker(kProgramName);
+        platform::SystemSpeaker speaker(kProgramName);
         game::Procedures procedures(form, speaker);
         std::array const icons { form::pictures::icon_16_png(), form::pictures::icon_32_png(),
             form::pictures::icon_48_png(), form::pictures::icon_64_png() };

@@ -33,9 +33,9 @@ if(PROJECTDELVANO_BUILT_IN_FONTS)
     # The faces as Debian's font packages install them (fonts-noto-ui-core, fonts-liberation,
     # fonts-dejavu-core), with the licences that go beside the program.
     set(font_folder /usr/share/fonts/truetype)
-    find_file(FACE_NOTO_SANS_ARABIC_UI_BOLD NotoSansArabicUI-Bold.ttf PATHS ${font_folder}/noto NO_DEFAULT_PATH REQUIRED)
-    find_file(FACE_LIBERATION_SANS_BOLD LiberationSans-Bold.ttf PATHS ${font_folder}/liberation NO_DEFAULT_PATH REQUIRED)
-    find_file(FACE_DEJAVU_SANS_BOLD DejaVuSans-Bold.ttf PATHS ${font_folder}/dejavu NO_DEFAULT_PATH REQUIRED)
+    find_file(FACE_NOTO_SANS_ARABIC_UI_BOLD NotoSansArabicUI-Bold.ttf PATHS ${font_folder}/noto NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+    find_file(FACE_LIBERATION_SANS_BOLD LiberationSans-Bold.ttf PATHS ${font_folder}/liberation NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+    find_file(FACE_DEJAVU_SANS_BOLD DejaVuSans-Bold.ttf PATHS ${font_folder}/dejavu NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
     set(FACE_LICENCES
         /usr/share/doc/fonts-noto-ui-core/copyright
         /usr/share/doc/fonts-liberation/copyright

@@ -5,7 +5,6 @@
 #include "platform/runtime_error.h"
 
 #include <SDL.h>
-#include <algorithm>
 #include <iostream>
 #include <string_view>
 
@@ -40,17 +39,6 @@ std::optional<Key> key_of(const SDL_KeyboardEvent& event)
 // How long drawing may wait for a tick that is about to come, so that both show in one update.
 constexpr TimePoint kPresentDelay = Milliseconds(6);
 
-// Milliseconds to sleep until the deadline, rounded up so the loop never wakes early and spins.
-int wait_ms(std::optional<TimePoint> due, TimePoint now)
-{
-    if (!due)
-        return -1;
-    if (*due <= now)
-        return 0;
-    auto const remaining = std::chrono::ceil<Milliseconds>(*due - now).count();
-    return static_cast<int>(std::min<std::int64_t>(remaining, 1000 * 60));
-}
-
 // A point outside every control: where the pointer is over the black bars around the form.
 constexpr PixelPoint kOutsideTheForm { -1, -1 };
 
@@ -72,6 +60,7 @@ Application::Application(std::string program_name, WindowOptions options)
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     // The click that brings the window to the front counts: a child's first click is a shot.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+#ifndef __EMSCRIPTEN__ // in the browser the page's canvas is the display, always there
     bool const has_x11 = SDL_getenv("DISPLAY") != nullptr;
     bool const has_wayland = SDL_getenv("WAYLAND_DISPLAY") != nullptr;
     if (!has_x11 && !has_wayland && !SDL_getenv("SDL_VIDEODRIVER"))
@@ -80,6 +69,7 @@ Application::Application(std::string program_name, WindowOptions options)
     // Without a Wayland display, SDL's look for one only adds a line of its own to the message.
     if (has_x11 && !has_wayland)
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+#endif
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         throw StartupError(
             std::string("cannot open a display (") + SDL_GetError() + "); start it from a desktop session");
@@ -102,30 +92,37 @@ int Application::run(Form& form, std::span<const std::span<const std::byte>> ico
         form.load();
         m_window->show();
         present(form);
-        while (form.is_running()) {
-            SDL_Event event;
-            if (SDL_WaitEventTimeout(&event, wait_ms(form.next_due(), m_clock.now()))) {
-                handle(form, event);
-                while (form.is_running() && SDL_PollEvent(&event))
-                    handle(form, event);
-            }
-            if (desktop::is_window_destroyed()) {
-                std::cerr << m_program_name << ": another program destroyed the game's window; the game ends"
-                          << std::endl;
-                return 1;
-            }
-            form.run_due_timers(m_clock.now());
-            // A tick due in a moment will change the picture again: show both changes at once.
-            auto const due = form.next_due();
-            if (!due || *due - m_clock.now() > kPresentDelay)
-                present(form);
-        }
-        m_window->hide();
     } catch (const RuntimeError& error) {
         report_failure(m_program_name, error.what());
         return 1;
     }
-    return 0;
+    return loop(form);
+}
+
+std::optional<int> Application::turn(Form& form)
+{
+    try {
+        SDL_Event event;
+        while (form.is_running() && SDL_PollEvent(&event))
+            handle(form, event);
+        if (desktop::is_window_destroyed()) {
+            std::cerr << m_program_name << ": another program destroyed the game's window; the game ends" << std::endl;
+            return 1;
+        }
+        form.run_due_timers(m_clock.now());
+        if (!form.is_running()) {
+            m_window->hide();
+            return 0;
+        }
+        // A tick due in a moment will change the picture again: show both changes at once.
+        auto const due = form.next_due();
+        if (!due || *due - m_clock.now() > kPresentDelay)
+            present(form);
+    } catch (const RuntimeError& error) {
+        report_failure(m_program_name, error.what());
+        return 1;
+    }
+    return std::nullopt;
 }
 
 PixelPoint Application::form_point(int x, int y) const

@@ -25,7 +25,10 @@ class Form;
 void report_failure(const std::string& program_name, const std::string& message);
 
 // Runs one form in a real window: the event loop, the clock and the drawing of what changed.
-// The loop sleeps until the next timer deadline or input event; it never polls.
+// The loop runs a turn when the next timer is due or input comes, and waits in between; it never
+// polls. How it waits is the host's, chosen when the program is built: on the desktop it sleeps
+// in SDL's event wait (main_loop_desktop.cpp); in the browser, where nothing may block the page,
+// each turn is a callback of the page's event loop (main_loop_browser.cpp).
 class Application {
 public:
     // Opens the display; throws StartupError when there is none.
@@ -39,10 +42,18 @@ public:
     // Loads the form, shows its window with the icon (PNG pictures, smallest first) and runs until
     // the program ends. Returns the exit status: 0 when the program ended, 1 after a runtime error
     // (reported with report_failure) or when another program destroyed the window. Throws
-    // StartupError when the window cannot be shown.
+    // StartupError when the window cannot be shown. In the browser it does not return: the page's
+    // event loop runs the turns, and the page shows the end (main_loop_browser.cpp).
     int run(Form& form, std::span<const std::span<const std::byte>> icon_pngs);
 
+    // One turn of the loop, without waiting: the input that has come, the timers that are due, then
+    // the drawing of what changed. Returns the exit status once the program has ended (as run()
+    // returns it, the runtime error reported), nothing while it goes on.
+    std::optional<int> turn(Form& form);
+
 private:
+    // Runs turns until the program ends, each when its moment comes: the host's loop.
+    int loop(Form& form);
     void handle(Form& form, const SDL_Event& event);
     void present(Form& form);
     PixelPoint form_point(int x, int y) const;

@@ -1,0 +1,155 @@
+// Measures the game's page in Debian's Chromium (headless, software drawing) on this machine: the
+// time from navigation to the first frame, and the share of a core the page takes while it is
+// idle (balloons rising, nothing clicked) and while a player shoots. Not a test: figures to read.
+//
+//   node tests/web/measure_page.mjs PAGE_DIR [SECONDS] [SCREENSHOT]
+//
+// The CPU time is that of every Chromium process (browser, renderer, GPU and audio services),
+// read from /proc before and after the stretch; the renderer's main thread alone is given too, from
+// the DevTools metrics.
+import { mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
+import puppeteer from 'puppeteer-core';
+import { serve, stop } from './serve.mjs';
+
+const [pageDirArgument, secondsArgument, screenshot] = process.argv.slice(2);
+if (!pageDirArgument) {
+  console.error('usage: node tests/web/measure_page.mjs PAGE_DIR [SECONDS] [SCREENSHOT]');
+  process.exit(2);
+}
+const pageDir = resolve(pageDirArgument);
+const seconds = Number(secondsArgument ?? 20);
+const loads = 5;
+const clockTicks = 100; // USER_HZ: /proc's CPU times are in hundredths of a second on Linux
+
+// CPU seconds used so far by a process and all its descendants, in all and by Chromium's kind of
+// process (browser, renderer, gpu-process, utility...).
+function treeCpuSeconds(rootPid) {
+  const parents = new Map();
+  const ticks = new Map();
+  for (const entry of readdirSync('/proc')) {
+    if (!/^\d+$/.test(entry))
+      continue;
+    try {
+      const stat = readFileSync(`/proc/${entry}/stat`, 'utf8');
+      const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+      parents.set(Number(entry), Number(fields[1]));
+      ticks.set(Number(entry), Number(fields[11]) + Number(fields[12]));
+    } catch {
+      // gone meanwhile
+    }
+  }
+  const byKind = {};
+  let total = 0;
+  for (const [pid, tick] of ticks) {
+    for (let p = pid; p > 1; p = parents.get(p) ?? 0) {
+      if (p === rootPid) {
+        let kind = 'browser';
+        try {
+          kind = /--type=([a-z-]+)/.exec(readFileSync(`/proc/${pid}/cmdline`, 'utf8'))?.[1] ?? 'browser';
+        } catch {
+          // gone meanwhile
+        }
+        byKind[kind] = (byKind[kind] ?? 0) + tick / clockTicks;
+        total += tick / clockTicks;
+        break;
+      }
+    }
+  }
+  return { total, byKind };
+}
+
+// "T % (kind k %, ...)" of a core between two readings over SECONDS.
+function share(before, after, seconds) {
+  const percent = (value) => (100 * value / seconds).toFixed(2);
+  const kinds = Object.keys(after.byKind)
+    .map((kind) => `${kind} ${percent(after.byKind[kind] - (before.byKind[kind] ?? 0))}`).join(', ');
+  return `${percent(after.total - before.total)} % of a core (${kinds})`;
+}
+
+const { server, url } = await serve(pageDir);
+const profile = mkdtempSync(join(tmpdir(), 'projectdelvano-chromium-'));
+const browser = await puppeteer.launch({
+  executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
+  headless: true,
+  args: [
+    ...(process.getuid?.() === 0 ? ['--no-sandbox'] : []),
+    '--disable-gpu', '--no-first-run', '--disable-background-networking', '--disable-component-update',
+    '--disable-sync', `--user-data-dir=${profile}`,
+  ],
+});
+const pause = (ms) => new Promise((done) => setTimeout(done, ms));
+
+try {
+  // First frames: each load in a fresh context, so from the server with nothing kept.
+  const times = [];
+  for (let i = 0; i < loads; ++i) {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.setViewport({ width: 1020, height: 679 });
+    await page.goto(url);
+    await page.waitForFunction(() => window.Module?.firstFrameTime !== undefined, { timeout: 60000 });
+    times.push(await page.evaluate(() => Module.firstFrameTime));
+    await context.close();
+  }
+  times.sort((a, b) => a - b);
+  console.log(`first frame after navigation: median ${times[loads >> 1].toFixed(0)} ms ` +
+    `(${times.map((t) => t.toFixed(0)).join(', ')} ms over ${loads} loads)`);
+
+  // What Chromium takes on its own, with a blank page: the floor the page's figures stand on.
+  const blank = await browser.newPage();
+  await pause(2000);
+  const blankBefore = treeCpuSeconds(browser.process().pid);
+  await pause(seconds * 1000);
+  console.log(`Chromium with a blank page, ${seconds} s: ${share(blankBefore, treeCpuSeconds(browser.process().pid), seconds)}`);
+  await blank.close();
+
+  const page = await browser.newPage();
+  await page.setViewport({ width: 1020, height: 679 });
+  await page.goto(url);
+  await page.waitForFunction(() => window.Module?.firstFrameTime !== undefined, { timeout: 60000 });
+  const session = await page.createCDPSession();
+  await session.send('Performance.enable');
+  const mainThreadSeconds = async () => {
+    const { metrics } = await session.send('Performance.getMetrics');
+    return metrics.find((metric) => metric.name === 'TaskDuration').value;
+  };
+  const stretch = async (name, during) => {
+    const cpuBefore = treeCpuSeconds(browser.process().pid);
+    const mainBefore = await mainThreadSeconds();
+    const began = performance.now();
+    await during();
+    const elapsed = (performance.now() - began) / 1000;
+    const cpu = share(cpuBefore, treeCpuSeconds(browser.process().pid), elapsed);
+    const main = (await mainThreadSeconds()) - mainBefore;
+    console.log(`${name}, ${elapsed.toFixed(1)} s: all of Chromium ${cpu}; ` +
+      `the page's main thread busy ${(100 * main / elapsed).toFixed(2)} % of the time`);
+  };
+
+  // Let the start-up settle, then nothing but the balloons rising.
+  await pause(2000);
+  await stretch('idle (balloons rising, nothing clicked)', () => pause(seconds * 1000));
+
+  // A shot every two seconds from another row, as a player would; then quiet again, the sound
+  // suspended after its moment.
+  await stretch('shooting every 2 s', async () => {
+    for (let shot = 0; shot < seconds / 2; ++shot) {
+      await page.mouse.click(980, 180 + 33 * (shot % 10));
+      await pause(2000);
+    }
+  });
+  await pause(3000);
+  await stretch('idle again after the shots', () => pause(seconds * 1000));
+
+  if (screenshot) {
+    await page.setViewport({ width: 1280, height: 720 });
+    await pause(500);
+    await page.screenshot({ path: screenshot });
+    console.log(`screenshot: ${screenshot}`);
+  }
+} finally {
+  await browser.close();
+  await stop(server);
+  rmSync(profile, { recursive: true, force: true });
+}

@@ -1,0 +1,336 @@
+// The game's page in Chromium, as a player meets it: served on 127.0.0.1, driven by puppeteer-core
+// through Debian's chromium, headless.
+//
+//   node tests/web/page_test.mjs PAGE_DIR LINUX_FORMCTL OUTPUT_DIR
+//
+// PAGE_DIR is the browser build (build-web/); LINUX_FORMCTL the Linux build's formctl, which draws
+// the Linux first screen to compare with. Pictures of failures, and the page's screenshot, go to
+// OUTPUT_DIR. Besides its checks it reports, as measurements and not as checks, the sizes of the
+// page's files and the time from navigation to the first frame.
+import { spawnSync } from 'node:child_process';
+import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
+import { gzipSync } from 'node:zlib';
+import puppeteer from 'puppeteer-core';
+import { serve, stop } from './serve.mjs';
+
+const [pageDir, linuxFormctl, outputDir] = process.argv.slice(2).map((path) => path && resolve(path));
+if (!outputDir) {
+  console.error('usage: node tests/web/page_test.mjs PAGE_DIR LINUX_FORMCTL OUTPUT_DIR');
+  process.exit(2);
+}
+mkdirSync(outputDir, { recursive: true });
+const chromium = process.env.CHROMIUM ?? '/usr/bin/chromium';
+
+// The form's design size, and places on it in its pixels (a twip is 1/15 of a pixel): the centre
+// of an aiming button, the strip where the arrow stands level with it before it flies (left of
+// the buttons, right of the balloons' lanes), and the two buttons that end the game.
+const form = { width: 1020, height: 679 };
+const twips = (value) => value / 15;
+const aimingButtonCentre = (digit) => ({ x: twips(14500 + 200), y: twips(7000 - 500 * digit + 200) });
+const arrowStrip = (digit) => ({ x: twips(12180), y: twips(7000 - 500 * digit), width: twips(2220), height: twips(400) });
+const endButtons = {
+  'خروج': { x: twips(1320 + 607), y: twips(9540 + 247) },
+  'رجوع': { x: twips(2820 + 607), y: twips(9540 + 247) },
+};
+
+const results = [];
+function check(name, passed, detail = '') {
+  results.push(passed);
+  console.log(`${passed ? 'PASS' : 'FAIL'}: ${name}${detail ? ` (${detail})` : ''}`);
+}
+// Measurements also go to OUTPUT_DIR/measurements.txt, which make test-web shows.
+const measurements = [];
+function measure(name, value) {
+  console.log(`MEASURE: ${name}: ${value}`);
+  measurements.push(`${name}: ${value}`);
+}
+
+// --- the files --------------------------------------------------------------------------------
+const kilobytes = (bytes) => `${(bytes / 1024).toFixed(0)} KiB`;
+for (const name of ['projectdelvano.wasm', 'projectdelvano.js', 'projectdelvano.data']) {
+  const file = join(pageDir, name);
+  if (!existsSync(file)) {
+    measure(name, 'none');
+    continue;
+  }
+  const bytes = readFileSync(file);
+  measure(name, `${kilobytes(bytes.length)} raw, ${kilobytes(gzipSync(bytes, { level: 9 }).length)} gzipped`);
+}
+
+// --- the first screen as the drivers draw it ---------------------------------------------------
+// formctl draws the form as it stands after loading: the Linux build's, and the browser build's
+// under node (the same WebAssembly code as the page's).
+function drawFirstScreen(formctl, name) {
+  const shot = join(outputDir, name);
+  rmSync(shot, { force: true });
+  const drawn = spawnSync(formctl, { input: `shot ${shot}\n`, encoding: 'utf8' });
+  if (drawn.status !== 0 || !existsSync(shot)) {
+    console.error(`cannot draw the first screen with ${formctl}: ${drawn.error ?? drawn.stderr}`);
+    process.exit(1);
+  }
+  return shot;
+}
+const linuxShot = drawFirstScreen(linuxFormctl, 'linux-first-screen.png');
+const wasmShot = drawFirstScreen(join(pageDir, 'formctl'), 'wasm-first-screen.png');
+
+// --- the browser --------------------------------------------------------------------------------
+const { server, url } = await serve(pageDir);
+let serverStopped = false;
+const profile = mkdtempSync(join(tmpdir(), 'projectdelvano-chromium-'));
+const browser = await puppeteer.launch({
+  executablePath: chromium,
+  headless: true,
+  args: [
+    ...(process.getuid?.() === 0 ? ['--no-sandbox'] : []),
+    '--disable-gpu', '--no-first-run', '--disable-background-networking', '--disable-component-update',
+    '--disable-sync', `--user-data-dir=${profile}`,
+    // As on a player's browser: sound only once the player has tapped, clicked or pressed a key.
+    '--autoplay-policy=document-user-activation-required',
+  ],
+});
+
+// The canvas shown pixel for pixel: the window is the form's size, at one device pixel a pixel.
+const viewport = { width: form.width, height: form.height, deviceScaleFactor: 1, hasTouch: true };
+
+// Opens the page in a new tab and waits for the first frame. Before the page's own script runs, a
+// listener is set that keeps the canvas's pixels as the first frame shows them, notes the audio's
+// state then, and counts the touch and mouse events that reach the canvas from then on. Nothing is
+// evaluated in the page before the first frame: puppeteer's evaluations count as a gesture of the
+// player, which would let the audio start.
+async function openPage() {
+  const page = await browser.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  page.on('console', (message) => {
+    if (message.type() === 'error')
+      errors.push(message.text());
+  });
+  let firstFrameShown;
+  const firstFrame = new Promise((resolvePromise) => { firstFrameShown = resolvePromise; });
+  await page.exposeFunction('reportFirstFrame', (report) => firstFrameShown(report));
+  await page.setViewport(viewport);
+  await page.evaluateOnNewDocument(() => {
+    window.inputSeen = { touchstart: 0, mousedown: 0 };
+    document.addEventListener('game-first-frame', () => {
+      const canvas = document.getElementById('canvas');
+      window.firstFrame = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
+      for (const type of Object.keys(window.inputSeen))
+        canvas.addEventListener(type, () => ++window.inputSeen[type], true);
+      window.reportFirstFrame({ time: Module.firstFrameTime, audio: Module.SDL2?.audioContext?.state ?? 'none' });
+    });
+  });
+  await page.goto(url);
+  let timer;
+  const timeout = new Promise((_, reject) => {
+    timer = setTimeout(() => reject(new Error('no first frame within 60 s')), 60000);
+  });
+  const report = await Promise.race([firstFrame, timeout]).finally(() => clearTimeout(timer));
+  return { page, errors, report };
+}
+
+// The canvas's place on the page.
+async function canvasBox(page) {
+  return page.evaluate(() => {
+    const rect = document.getElementById('canvas').getBoundingClientRect();
+    return { x: rect.x, y: rect.y, width: rect.width, height: rect.height };
+  });
+}
+
+// Keeps the canvas's pixels in an area, as the baseline the next wait compares with.
+async function keepArea(page, area) {
+  await page.evaluate((area) => {
+    const context = document.getElementById('canvas').getContext('2d');
+    window.keptArea = Array.from(context.getImageData(area.x, area.y, area.width, area.height).data);
+  }, area);
+}
+
+// Waits, frame by frame, until the canvas's pixels in the kept area differ from the baseline; false
+// when they have not changed within a generous while.
+async function areaChanges(page, area) {
+  return page.waitForFunction((area) => {
+    const context = document.getElementById('canvas').getContext('2d');
+    const now = context.getImageData(area.x, area.y, area.width, area.height).data;
+    return now.some((value, index) => value !== window.keptArea[index]);
+  }, { polling: 'raf', timeout: 10000 }, area).then(() => true, () => false);
+}
+
+const roundedArea = (area) => ({
+  x: Math.round(area.x), y: Math.round(area.y), width: Math.round(area.width), height: Math.round(area.height),
+});
+
+try {
+  // The first load: from the server, nothing kept yet.
+  const { page, errors, report } = await openPage();
+  measure('first frame after navigation', `${report.time.toFixed(0)} ms`);
+
+  // The first frame against the first screen the drivers draw. The browser build's formctl runs
+  // the same WebAssembly code: the page must show exactly its pixels. The Linux build's draws with
+  // the same libraries at the same versions (libjpeg-turbo, FreeType, HarfBuzz, SDL_ttf, SDL_image,
+  // SDL) into the same pixel format; only SDL's blending of pictures with partial transparency and
+  // of anti-aliased text differs: on x86-64 SDL blends with its MMX code, in WebAssembly with its C
+  // code, and the two round differently, by up to 3 levels of 255, at the edges of such pictures
+  // and letters. So against Linux: no channel more than 3 levels off, at no more than 2 % of the
+  // pixels.
+  const compare = async (shot, name) => {
+    const comparison = await page.evaluate(async (png) => {
+      const bytes = Uint8Array.from(atob(png), (c) => c.charCodeAt(0));
+      const bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/png' }),
+        { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
+      const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+      const context = canvas.getContext('2d');
+      context.drawImage(bitmap, 0, 0);
+      const reference = context.getImageData(0, 0, bitmap.width, bitmap.height).data;
+      const web = window.firstFrame;
+      if (bitmap.width !== web.width || bitmap.height !== web.height)
+        return { size: `${web.width}x${web.height} against ${bitmap.width}x${bitmap.height}` };
+      let differing = 0;
+      let largest = 0;
+      const marks = new Uint8ClampedArray(web.data.length);
+      for (let i = 0; i < web.data.length; i += 4) {
+        const difference = Math.max(Math.abs(web.data[i] - reference[i]),
+          Math.abs(web.data[i + 1] - reference[i + 1]), Math.abs(web.data[i + 2] - reference[i + 2]));
+        if (difference > 0)
+          ++differing;
+        largest = Math.max(largest, difference);
+        marks[i] = difference > 0 ? 255 : reference[i] / 3;
+        marks[i + 1] = reference[i + 1] / 3;
+        marks[i + 2] = reference[i + 2] / 3;
+        marks[i + 3] = 255;
+      }
+      const picture = (data) => {
+        const out = document.createElement('canvas');
+        out.width = web.width;
+        out.height = web.height;
+        out.getContext('2d').putImageData(new ImageData(data, web.width, web.height), 0, 0);
+        return out.toDataURL('image/png').split(',')[1];
+      };
+      return { differing, largest, pixels: web.width * web.height, web: picture(web.data), marks: picture(marks) };
+    }, readFileSync(shot).toString('base64'));
+    writeFileSync(join(outputDir, 'web-first-frame.png'), Buffer.from(comparison.web ?? '', 'base64'));
+    if (comparison.differing > 0)
+      writeFileSync(join(outputDir, `web-first-frame-against-${name}.png`), Buffer.from(comparison.marks, 'base64'));
+    return comparison;
+  };
+  const against = (comparison) => comparison.size ??
+    `${comparison.differing} of ${comparison.pixels} pixels differ, by ${comparison.largest} at most`;
+  const wasm = await compare(wasmShot, 'wasm');
+  check('the first frame is the browser build\'s formctl first screen, pixel for pixel', wasm.differing === 0,
+    against(wasm));
+  const linux = await compare(linuxShot, 'linux');
+  check('the first frame is the Linux first screen within 3 levels, at under 2 % of the pixels',
+    linux.largest <= 3 && linux.differing <= 0.02 * linux.pixels, against(linux));
+  measure('first frame against the Linux first screen', against(linux));
+
+  // No sound before a gesture; the first click starts it.
+  check('the audio waits for the first gesture', report.audio === 'suspended', report.audio);
+
+  // A click on an aiming button: the arrow leaves the top row and stands level with the button.
+  const clickStrip = roundedArea(arrowStrip(5));
+  await keepArea(page, clickStrip);
+  const clicked = aimingButtonCentre(5);
+  await page.mouse.click(clicked.x, clicked.y);
+  check('a click on aiming button 5 brings the arrow to its row', await areaChanges(page, clickStrip));
+  const audio = await page.waitForFunction(() => Module.SDL2?.audioContext?.state === 'running', { timeout: 10000 })
+    .then(() => 'running', () => page.evaluate(() => Module.SDL2?.audioContext?.state));
+  check('the first click starts the audio', audio === 'running', audio);
+  const quiet = await page.waitForFunction(() => Module.SDL2?.audioContext?.state === 'suspended', { timeout: 15000 })
+    .then(() => 'suspended', () => page.evaluate(() => Module.SDL2?.audioContext?.state));
+  check('the audio is suspended once it has been quiet for a moment', quiet === 'suspended', quiet);
+  check('the page reports no error', errors.length === 0, errors.join('; '));
+
+  // The page at another size: the canvas scaled to fit, with its proportions, black around it.
+  await page.setViewport({ ...viewport, width: 1280, height: 720 });
+  await page.waitForFunction(() => document.getElementById('canvas').getBoundingClientRect().height > 700,
+    { polling: 'raf', timeout: 10000 }).catch(() => {});
+  const box = await canvasBox(page);
+  check('the canvas fits a 1280x720 window with its proportions',
+    Math.abs(box.height - 720) < 1 && Math.abs(box.width - 720 * form.width / form.height) < 1
+      && Math.abs(box.x - (1280 - box.width) / 2) < 1, JSON.stringify(box));
+  await page.screenshot({ path: join(outputDir, 'page.png') });
+  await page.close();
+
+  // A touch tap on a smaller window of a HiDPI screen, as a tablet's: the tap is a touch event, and
+  // lands on the button it covers; the canvas is shown in whole device pixels.
+  {
+    const { page: tapped } = await openPage();
+    await tapped.setViewport({ ...viewport, width: 816, height: 600, deviceScaleFactor: 2 });
+    await tapped.waitForFunction(() => document.getElementById('canvas').getBoundingClientRect().width < 1000,
+      { polling: 'raf', timeout: 10000 }).catch(() => {});
+    const shown = await canvasBox(tapped);
+    const scale = shown.width / form.width;
+    const tapStrip = roundedArea(arrowStrip(2));
+    await keepArea(tapped, tapStrip);
+    const at = aimingButtonCentre(2);
+    await tapped.touchscreen.tap(shown.x + at.x * scale, shown.y + at.y * scale);
+    const moved = await areaChanges(tapped, tapStrip);
+    const seen = await tapped.evaluate(() => window.inputSeen);
+    check('a touch tap on aiming button 2, in a smaller window, brings the arrow to its row',
+      moved && seen.touchstart > 0, `${seen.touchstart} touch, ${seen.mousedown} mouse events; scale ${scale.toFixed(3)}`);
+    const devicePixels = [shown.x, shown.y, shown.width, shown.height].map((value) => value * 2);
+    check('on a screen of 2 device pixels a pixel, the canvas stands on whole device pixels',
+      devicePixels.every((value) => Math.abs(value - Math.round(value)) < 1e-6), JSON.stringify(devicePixels));
+    await tapped.close();
+  }
+
+  // The keyboard, as on the desktop: ↓ moves the focus to the next aiming button down, and the
+  // arrow with it; Space shoots.
+  {
+    const { page: keyed } = await openPage();
+    const keyStrip = roundedArea(arrowStrip(9));
+    await keepArea(keyed, keyStrip);
+    await keyed.keyboard.press('ArrowDown');
+    const moved = await areaChanges(keyed, keyStrip);
+    const flightStrip = roundedArea({ ...arrowStrip(9), x: arrowStrip(9).x - 300, width: 300 });
+    await keepArea(keyed, flightStrip);
+    await keyed.keyboard.press('Space');
+    check('↓ brings the arrow to the next row, Space shoots it', moved && await areaChanges(keyed, flightStrip));
+    await keyed.close();
+  }
+
+  // The two buttons that end the game: the page shows the end and a button to play again.
+  for (const [caption, at] of Object.entries(endButtons)) {
+    const { page: ending, errors: endingErrors } = await openPage();
+    await ending.mouse.click(at.x, at.y);
+    const ended = await ending.waitForSelector('#end:not([hidden])', { timeout: 10000 }).then(() => true, () => false);
+    const shown = await ending.evaluate(() => ({
+      line: document.getElementById('end-line').textContent,
+      again: document.getElementById('again').textContent,
+      canvasHidden: document.getElementById('canvas').hidden,
+    }));
+    check(`"${caption}" ends the game and the page says so`,
+      ended && shown.line === 'انتهت اللعبة.' && shown.canvasHidden && endingErrors.length === 0,
+      `${JSON.stringify(shown)}${endingErrors.length ? `; errors: ${endingErrors.join('; ')}` : ''}`);
+    await ending.close();
+  }
+
+  // Offline: once the service worker keeps the files, the page opens with the server gone.
+  {
+    const { page: first } = await openPage();
+    await first.evaluate(() => navigator.serviceWorker.ready.then(() => undefined));
+    await first.close();
+    await stop(server);
+    serverStopped = true;
+    const gone = await fetch(url).then(() => 'answered', () => 'gone');
+    const offline = await openPage().catch((error) => ({ page: null, errors: [error.message] }));
+    check('with the server stopped the page opens and shows the game',
+      gone === 'gone' && offline.page !== null && offline.errors.length === 0,
+      offline.page ? `the server is ${gone}; first frame after ${offline.report.time.toFixed(0)} ms`
+                   : offline.errors.join('; '));
+    if (offline.page)
+      measure('first frame after navigation, offline', `${offline.report.time.toFixed(0)} ms`);
+  }
+} catch (error) {
+  check('the page test ran to its end', false, error.stack);
+} finally {
+  await browser.close();
+  if (!serverStopped)
+    await stop(server);
+  rmSync(profile, { recursive: true, force: true });
+}
+
+writeFileSync(join(outputDir, 'measurements.txt'), `${measurements.join('\n')}\n`);
+const failed = results.filter((passed) => !passed).length;
+console.log(`${results.length - failed} passed, ${failed} failed`);
+process.exit(failed === 0 ? 0 : 1);
