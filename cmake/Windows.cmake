@@ -5,8 +5,8 @@ enable_language(RC)
 # The C and C++ runtimes and the threads library linked in: nothing to ship beside a program.
 add_link_options(-static -static-libgcc -static-libstdc++)
 
-# CTest, gtest_discover_tests and custom commands run the programs under Wine in the build folder's
-# own prefix, never in the user's (scripts/wine-run makes it on first use).
+# CTest runs the programs under Wine in the build folder's own prefix, never in the user's
+# (scripts/wine-run makes it on first use).
 set(WINE_PREFIX ${CMAKE_BINARY_DIR}/wine)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/scripts/wine-run ${WINE_PREFIX})
 

@@ -14,6 +14,8 @@
 #                linux-first-screen.png, first-screen-difference.png).
 # desktop_scale: at 200 % (192 DPI) the window is twice the size, with the icon at 32 and 64 pixels,
 #                and "خروج" at twice its place ends it with status 0.
+# fullscreen:    F11 shows the game on the whole screen and F11 again in its window, which still
+#                has neither a minimise nor a maximise box; "خروج" ends it with status 0.
 #
 # The first screen changes only as the balloons rise, every 200 ms; nothing else moves before a
 # click. A screenshot of a real window is taken at no chosen moment, so it is compared with every
@@ -144,6 +146,27 @@ desktop_scale)
     [ "$WIDTH" = 2040 ] && [ "$HEIGHT" = 1358 ] || fail "the window is ${WIDTH}x${HEIGHT}, not twice 1020x679"
     expect_window_dressed "Icon (32 x 32) Icon (64 x 64) "
     click $((128 * 2)) $((652 * 2))
+    expect_end 0 "$wine_end_seconds"
+    ;;
+fullscreen)
+    start_display 1280x800
+    set_dpi 96
+    start_game "$wine_run" "$prefix" "$game"
+    find_window
+    xdotool windowfocus --sync "$window" key F11
+    for _ in $(seq 500); do
+        eval "$(xdotool getwindowgeometry --shell "$window")"
+        [ "$WIDTH" = 1280 ] && break
+    done
+    [ "$WIDTH" = 1280 ] && [ "$HEIGHT" = 800 ] || fail "full screen the window is ${WIDTH}x${HEIGHT}"
+    xdotool key F11
+    for _ in $(seq 500); do
+        eval "$(xdotool getwindowgeometry --shell "$window")"
+        [ "$WIDTH" = 1020 ] && break
+    done
+    [ "$WIDTH" = 1020 ] && [ "$HEIGHT" = 679 ] || fail "back from full screen the window is ${WIDTH}x${HEIGHT}"
+    expect_window_dressed "Icon (16 x 16) Icon (32 x 32) "
+    click 128 652
     expect_end 0 "$wine_end_seconds"
     ;;
 *) fail "unknown case $case_name" ;;
