@@ -9,9 +9,11 @@
 # first_screen:  at 100 % (96 DPI) the window is 1020 by 679, titled as on Linux, with the icon at
 #                16 and 32 pixels, can be moved and closed but neither minimised nor maximised; its
 #                first screen is the Linux build's, pixel for pixel, and so is the Linux game's own
-#                first screen taken the same way; "خروج" ends it with status 0. The screenshots and
-#                the difference image stay in ARTEFACT_DIR (windows-first-screen.png,
-#                linux-first-screen.png, first-screen-difference.png).
+#                first screen taken the same way, and so is a later screen with the balloons in
+#                sight; "خروج" ends it with status 0. The screenshots stay in ARTEFACT_DIR
+#                (windows-first-screen.png, windows-balloons.png, linux-first-screen.png), each
+#                Windows one with the Linux screen of its step (-linux.png) and their difference
+#                (-difference.png).
 # desktop_scale: at 200 % (192 DPI) the window is twice the size, with the icon at 32 and 64 pixels,
 #                and "خروج" at twice its place ends it with status 0.
 # fullscreen:    F11 shows the game on the whole screen and F11 again in its window, which still
@@ -82,11 +84,11 @@ step_of() {
     awk -v s="$signature" '$1 == s { print $2; exit }' "$work/frames.txt"
 }
 
-# first_screen NAME: a screenshot of the game's window as ARTEFACT_DIR/NAME-first-screen.png, which
-# must equal a Linux screen; sets step to its balloon step. A screenshot caught between two parts of
-# one update of the window is taken again, twice at most.
-first_screen() {
-    local picture=$artefacts/$1-first-screen.png
+# screen NAME: a screenshot of the game's window as ARTEFACT_DIR/NAME.png, which must equal a Linux
+# screen; sets step to its balloon step. A screenshot caught between two parts of one update of the
+# window is taken again, twice at most.
+screen() {
+    local picture=$artefacts/$1.png
     for _ in 1 2 3; do
         import -window "$window" "$picture" || fail "cannot take a screenshot of the window"
         step=$(step_of "$picture")
@@ -102,9 +104,16 @@ first_screen() {
             least=$count
         fi
     done <"$work/frames.txt"
-    compare "$picture" "$work/frames/$nearest.png" "$artefacts/$1-first-screen-difference.png" 2>/dev/null
-    fail "the $1 first screen equals no Linux screen; the nearest, at step $nearest, differs in" \
-        "$least pixels ($artefacts/$1-first-screen-difference.png)"
+    compare "$picture" "$work/frames/$nearest.png" "$artefacts/$1-difference.png" 2>/dev/null
+    fail "$1 equals no Linux screen; the nearest, at step $nearest, differs in $least pixels" \
+        "($artefacts/$1-difference.png)"
+}
+
+# keep_difference NAME STEP: the difference between ARTEFACT_DIR/NAME.png and the Linux screen of
+# its step as NAME-difference.png, that screen as NAME-linux.png; prints how many pixels differ.
+keep_difference() {
+    cp "$work/frames/$2.png" "$artefacts/$1-linux.png"
+    compare -metric AE "$artefacts/$1.png" "$artefacts/$1-linux.png" "$artefacts/$1-difference.png" 2>&1
 }
 
 case "$case_name" in
@@ -119,24 +128,30 @@ first_screen)
     find_window
     [ "$WIDTH" = 1020 ] && [ "$HEIGHT" = 679 ] || fail "the window is ${WIDTH}x${HEIGHT}, not 1020x679"
     expect_window_dressed "Icon (16 x 16) Icon (32 x 32) "
-    first_screen windows
-    windows_step=$step
+    screen windows-first-screen
+    first_step=$step
+    # Then a screen with the balloons risen into sight, from the third step on.
+    for _ in $(seq 50); do
+        screen windows-balloons
+        [ "$step" -ge 3 ] && break
+    done
+    [ "$step" -ge 3 ] || fail "the balloons did not rise into sight"
+    balloons_step=$step
     click 128 652 # Command10, "خروج"
     expect_end 0 "$wine_end_seconds"
     stop_wine
 
     start_game "$linux_bin/projectdelvano"
     find_window
-    first_screen linux
+    screen linux-first-screen
     click 128 652
     expect_end 0
 
-    # Both first screens side by side with the Linux screen of the Windows one's step.
-    compare -metric AE "$artefacts/windows-first-screen.png" "$work/frames/$windows_step.png" \
-        "$artefacts/first-screen-difference.png" 2>"$work/difference.txt"
-    cp "$work/frames/$windows_step.png" "$artefacts/linux-screen-at-the-same-step.png"
-    echo "the Windows first screen equals the Linux screen at balloon step $windows_step" \
-        "($(cat "$work/difference.txt") pixels differ); the Linux game's first screen is step $step"
+    echo "the Windows game's first screen is the Linux screen at balloon step $first_step:" \
+        "$(keep_difference windows-first-screen "$first_step") pixels differ;" \
+        "with the balloons in sight, at step $balloons_step:" \
+        "$(keep_difference windows-balloons "$balloons_step") pixels differ;" \
+        "the Linux game's first screen is step $step"
     ;;
 desktop_scale)
     start_display 2560x1600
