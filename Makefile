@@ -1,8 +1,9 @@
 # The front door: `make run` builds and plays the game, `make test` builds and runs every test,
 # `make bench` the benchmarks; `make package` writes the Debian package, `make install` and
-# `make uninstall` put the game on this machine and take it off again (PREFIX, DESTDIR); `make web`
-# builds the game as a page for browsers, `make serve-web` serves it, `make test-web` tests it. Each
-# installs the Debian packages it needs first (packages/).
+# `make uninstall` put the game on this machine and take it off again (PREFIX, DESTDIR); `make
+# windows` builds the game for Windows and `make test-windows` tests it under Wine; `make web` builds
+# the game as a page for browsers, `make serve-web` serves it, `make test-web` tests it. Each installs
+# the Debian packages it needs first (packages/).
 #
 # One build folder serves them all. The first configure leaves the tests and benchmarks out
 # (BUILD_TESTING off), so that playing needs neither GoogleTest nor Google Benchmark; `make test`
@@ -10,11 +11,13 @@
 # change with it, so nothing is built twice, and `make run` builds only the game whatever the folder
 # holds.
 BUILD_DIR := build
+WINDOWS_BUILD_DIR := build-windows
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 
 .PHONY: all run test test-sanitize fuzz bench package install uninstall game configure configure-tests clean
 .PHONY: web serve-web test-web configure-web
+.PHONY: windows test-windows configure-windows configure-windows-tests
 
 # Everything the build folder is configured for: the game and formctl, and the tests once on.
 all: configure
@@ -86,8 +89,36 @@ configure-tests: configure
 	@scripts/install-packages packages/game.txt packages/test.txt
 	@grep -q '^BUILD_TESTING:BOOL=ON$$' $(BUILD_DIR)/CMakeCache.txt || cmake $(BUILD_DIR) -DBUILD_TESTING=ON
 
+# The game for Windows, built on Debian with mingw-w64 in its own folder: build-windows/bin/
+# projectdelvano.exe and formctl.exe, the installer build-windows/projectdelvano-<version>-setup.exe
+# and the portable build-windows/projectdelvano-<version>-win64.zip. Its libraries are built once
+# from Debian's sources by scripts/build-deps and kept in ~/.cache/projectdelvano/deps.
+windows: configure-windows
+	cmake --build $(WINDOWS_BUILD_DIR) -j $(JOBS)
+
+# The same with its tests, run under Wine in prefixes of the build folder's own; the game's first
+# screen is compared with the Linux build's, whose programs are built first.
+test-windows: configure-windows-tests configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target projectdelvano formctl
+	cmake --build $(WINDOWS_BUILD_DIR) -j $(JOBS)
+	cd $(WINDOWS_BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+# Configured against the libraries' prefix of the moment; when it changes (new Debian sources, a new
+# compiler), the folder is configured afresh.
+configure-windows:
+	@scripts/install-packages packages/windows.txt
+	@deps=$$(JOBS=$(JOBS) scripts/build-deps windows | tail -n 1) && \
+	if ! grep -qxF "DEPS_PREFIX:PATH=$$deps" $(WINDOWS_BUILD_DIR)/CMakeCache.txt 2>/dev/null; then \
+	    rm -f $(WINDOWS_BUILD_DIR)/CMakeCache.txt; \
+	    cmake -S . -B $(WINDOWS_BUILD_DIR) -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/mingw-w64.cmake \
+	        -DDEPS_PREFIX="$$deps" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF; \
+	fi
+
+configure-windows-tests: configure-windows
+	@grep -q '^BUILD_TESTING:BOOL=ON$$' $(WINDOWS_BUILD_DIR)/CMakeCache.txt || cmake $(WINDOWS_BUILD_DIR) -DBUILD_TESTING=ON
+
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(WEB_BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(WINDOWS_BUILD_DIR) $(WEB_BUILD_DIR)
 
 # The browser build, in its own folder, with emscripten and the libraries scripts/build-deps builds
 # for it (the first time, some six minutes on two cores; then from its cache). emcc is told to skip

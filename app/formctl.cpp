@@ -13,6 +13,11 @@
 #include <exception>
 #include <iostream>
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 namespace {
 
 int run_script()
@@ -36,6 +41,12 @@ int run_script()
 
 int main()
 {
+#ifdef _WIN32
+    // What formctl prints is read by programs and compared with expected files: the same bytes on
+    // every system, lines ending in LF, not the CR LF of Windows' text mode. Scripts may end their
+    // lines either way: standard input stays in text mode.
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
     try {
         return run_script();
     } catch (const std::exception& error) {

@@ -17,6 +17,10 @@ if(WIN32 OR EMSCRIPTEN)
     find_package(SDL2 CONFIG REQUIRED)
     find_package(SDL2_image CONFIG REQUIRED)
     find_package(SDL2_ttf CONFIG REQUIRED)
+    # SDL2_ttf's package finds freetype through CMake's FindFreetype, whose target leaves out the
+    # zlib the static libfreetype.a was built with.
+    find_package(ZLIB REQUIRED)
+    set_property(TARGET Freetype::Freetype APPEND PROPERTY INTERFACE_LINK_LIBRARIES ZLIB::ZLIB)
     target_link_libraries(sdl_libraries INTERFACE SDL2_image::SDL2_image-static SDL2_ttf::SDL2_ttf-static SDL2::SDL2-static)
 else()
     find_package(PkgConfig REQUIRED)
@@ -31,7 +35,8 @@ endif()
 
 if(PROJECTDELVANO_BUILT_IN_FONTS)
     # The faces as Debian's font packages install them (fonts-noto-ui-core, fonts-liberation,
-    # fonts-dejavu-core), with the licences that go beside the program.
+    # fonts-dejavu-core), with the licences that go beside the program. They are the build
+    # machine's files, also in a cross build, whose find root holds only the target's libraries.
     set(font_folder /usr/share/fonts/truetype)
     find_file(FACE_NOTO_SANS_ARABIC_UI_BOLD NotoSansArabicUI-Bold.ttf PATHS ${font_folder}/noto NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
     find_file(FACE_LIBERATION_SANS_BOLD LiberationSans-Bold.ttf PATHS ${font_folder}/liberation NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)

@@ -55,6 +55,7 @@ Application::Application(std::string program_name, WindowOptions options)
     : m_program_name(std::move(program_name))
     , m_options(options)
 {
+    desktop::prepare();
     // Draw into the window's own framebuffer: no GPU emulation behind it.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");

@@ -9,8 +9,12 @@
 struct SDL_Window;
 
 // What the game's window needs from the desktop beyond what SDL does for it, chosen when the
-// program is built: the X11 window manager's conventions on Linux; on other systems SDL covers it.
+// program is built: the X11 window manager's conventions on Linux, Windows' own on Windows; on
+// other systems SDL covers it.
 namespace platform::desktop {
+
+// Called before SDL starts: tells SDL what this desktop needs from the start.
+void prepare();
 
 // Called once SDL's video has started. From then on, a lost connection to the display ends the
 // program at once with one line on standard error naming the program, and a hang-up signal

@@ -5,6 +5,10 @@
 
 namespace platform::desktop {
 
+void prepare()
+{
+}
+
 void watch(const std::string&)
 {
 }

@@ -103,6 +103,10 @@ std::optional<double> xft_dpi(Display* display)
 
 }
 
+void prepare()
+{
+}
+
 void watch(const std::string& program_name)
 {
     g_program_name = program_name;

@@ -40,6 +40,8 @@ SdlSpeaker::SdlSpeaker(std::string program_name)
 #ifdef PLATFORM_QUIET_ALSA
     snd_lib_error_set_handler(&ignore_alsa_message);
 #endif
+    // The program starts SDL itself, not through SDL's own main function (SDL2main on Windows).
+    SDL_SetMainReady();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         warn_no_sound(SDL_GetError());
         m_has_warned = true;

@@ -67,9 +67,9 @@ is_red() {
     [ "$r" -gt 150 ] && [ "$g" -lt 90 ] && [ "$b" -lt 90 ]
 }
 
-# expect_end STATUS: the game ends within two seconds with that exit status.
+# expect_end STATUS [SECONDS]: the game ends within two seconds (or SECONDS) with that exit status.
 expect_end() {
-    timeout 2 tail --pid="$game_pid" -f /dev/null || fail "the game still runs two seconds later"
+    timeout "${2:-2}" tail --pid="$game_pid" -f /dev/null || fail "the game still runs ${2:-2} seconds later"
     local status=0
     wait "$game_pid" || status=$?
     game_pid=""

@@ -179,6 +179,20 @@ TEST(Mixer, ManyTonesAtOnceStayWithinFullScale)
 
 // Through SDL ----------------------------------------------------------------------------------
 
+#ifdef _WIN32
+// Windows' C library has setenv and unsetenv as _putenv, which sets the process's environment where
+// SDL reads it too.
+int setenv(const char* name, const char* value, int)
+{
+    return _putenv((std::string(name) + "=" + value).c_str());
+}
+
+int unsetenv(const char* name)
+{
+    return _putenv((std::string(name) + "=").c_str());
+}
+#endif
+
 // Sets SDL's audio variables for one test and puts back what was there.
 class ScopedEnvironment {
 public:
@@ -221,7 +235,12 @@ TEST(SdlSpeaker, ABeepReachesTheAudioDevice)
     ScopedEnvironment environment;
     environment.set("SDL_AUDIODRIVER", "disk");
     environment.set("SDL_DISKAUDIOFILE", output.string());
+#ifndef _WIN32
+    // SDL 2.26 on Windows reads variables into one buffer: the delay's value, read after the file's
+    // name, would take its place. There the driver writes at the pace of playing, and the
+    // destructor still returns once the whole tone is in the file.
     environment.set("SDL_DISKAUDIODELAY", "0");
+#endif
 
     {
         SdlSpeaker speaker("projectdelvano");
