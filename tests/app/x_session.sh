@@ -28,6 +28,9 @@ start_display() {
     local number
     read -r number <"$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
     export DISPLAY=":$number"
+    # Ready once a client gets an answer; asked again at once, for ten seconds at most.
+    timeout 10 bash -c 'until xdpyinfo >/dev/null 2>&1; do :; done' \
+        || fail "the display $DISPLAY does not answer: $(cat "$work/xvfb.log")"
 }
 
 # start_window_manager: openbox, ready once it owns the screen's window manager selection.
