@@ -40,8 +40,9 @@ struct Game {
     }
 };
 
-// Creating the form, Load, and drawing the whole first screen. The pictures are decoded on the
-// first iteration only, as they are once per run of the game.
+// Creating the form, Load, and drawing the whole first screen. The pictures the first screen
+// shows are decoded on the first iteration only, as they are once per run of the game; the
+// others are not decoded at all.
 void FirstScreen(benchmark::State& state)
 {
     platform::Typesetter typesetter;
@@ -53,6 +54,7 @@ void FirstScreen(benchmark::State& state)
     }
     // Everything the game holds once its first screen is drawn: pictures, fonts, the form.
     state.counters["resident_MiB"] = resident_mebibytes();
+    state.counters["pictures_decoded"] = static_cast<double>(form::DesignPictures::shared().decoded_count());
 }
 BENCHMARK(FirstScreen)->Unit(benchmark::kMillisecond);
 
