@@ -68,11 +68,22 @@ SurfacePtr resample(SDL_Surface* source, PixelSize size)
     // A picture without an alpha channel is opaque throughout.
     Uint32 const opaque_alpha = source->format->Amask == 0 ? 0xFF000000 : 0;
 
-    // Horizontal pass into premultiplied floats, then the vertical pass.
-    std::vector<float> across(static_cast<std::size_t>(source->h) * size.width * 4);
-    for (int y = 0; y < source->h; ++y) {
+    // A horizontal pass into premultiplied floats, then the vertical pass, one destination row at a
+    // time: only the source rows that row covers are held, in a ring that each source row enters
+    // once, in order.
+    std::size_t rows_held = 1;
+    for (std::size_t line = 0; line + 1 < rows.offsets.size(); ++line)
+        rows_held = std::max(rows_held, rows.offsets[line + 1] - rows.offsets[line]);
+    std::size_t const row_floats = static_cast<std::size_t>(size.width) * 4;
+    std::vector<float> held(rows_held * row_floats);
+    auto const held_row
+        = [&](int source_row) { return &held[static_cast<std::size_t>(source_row) % rows_held * row_floats]; };
+    std::vector<const float*> covered(rows_held); // the held rows of one destination row, in order
+    int next_source_row = 0;
+    auto const resample_across = [&](int y) {
         auto const* row
             = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(source->pixels) + y * source->pitch);
+        float* across = held_row(y);
         for (int x = 0; x < size.width; ++x) {
             auto const cell = static_cast<std::size_t>(x);
             float sum[4] = {};
@@ -84,17 +95,22 @@ SurfacePtr resample(SDL_Surface* source, PixelSize size)
                 sum[2] += static_cast<float>((p >> 8) & 0xFF) * alpha;
                 sum[3] += static_cast<float>(p & 0xFF) * alpha;
             }
-            std::copy(sum, sum + 4, &across[(static_cast<std::size_t>(y) * size.width + x) * 4]);
+            std::copy(sum, sum + 4, &across[cell * 4]);
         }
-    }
+    };
     for (int y = 0; y < size.height; ++y) {
         auto const line = static_cast<std::size_t>(y);
+        int const first = rows.firsts[line];
+        int const last = first + static_cast<int>(rows.offsets[line + 1] - rows.offsets[line]) - 1;
+        for (next_source_row = std::max(next_source_row, first); next_source_row <= last; ++next_source_row)
+            resample_across(next_source_row);
+        for (int source_row = first; source_row <= last; ++source_row)
+            covered[static_cast<std::size_t>(source_row - first)] = held_row(source_row);
         auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(result->pixels) + y * result->pitch);
         for (int x = 0; x < size.width; ++x) {
             float sum[4] = {};
             for (std::size_t k = rows.offsets[line]; k < rows.offsets[line + 1]; ++k) {
-                std::size_t const source_row = static_cast<std::size_t>(rows.firsts[line]) + (k - rows.offsets[line]);
-                float const* cell = &across[(source_row * size.width + x) * 4];
+                float const* cell = covered[k - rows.offsets[line]] + static_cast<std::size_t>(x) * 4;
                 for (int c = 0; c < 4; ++c)
                     sum[c] += cell[c] * rows.weights[k];
             }
