@@ -192,6 +192,12 @@ SDL_Surface* Bitmap::surface() const
     return m_surface.get();
 }
 
+void Bitmap::release_pixels() const
+{
+    if (!m_file.empty())
+        m_surface.reset();
+}
+
 std::uint32_t Bitmap::pixel(int x, int y) const
 {
     SDL_Surface const* pixels = surface();

@@ -35,6 +35,9 @@ public:
     // 0xAARRGGBB of one pixel.
     std::uint32_t pixel(int x, int y) const;
     bool is_decoded() const { return m_surface != nullptr; }
+    // Lets go of the decoded pixels of a picture made from a file, to be decoded again when next
+    // needed; a surface() pointer taken before no longer holds. Pixels made in memory stay.
+    void release_pixels() const;
 
 private:
     std::span<const std::byte> m_file;

@@ -20,6 +20,14 @@ struct Spans {
     std::vector<float> weights;
 };
 
+// The size in bytes above which a picture decoded only to be scaled lets go of its own pixels.
+constexpr std::size_t kLargestSourceKept = 256 * 1024;
+
+std::size_t decoded_bytes(const Bitmap& bitmap)
+{
+    return static_cast<std::size_t>(bitmap.width()) * static_cast<std::size_t>(bitmap.height()) * 4;
+}
+
 Spans spans(int source_length, int destination_length)
 {
     Spans result;
@@ -131,7 +139,15 @@ SDL_Surface* ScaledBitmaps::at_size(const Bitmap& bitmap, PixelSize size)
 {
     if (size.width == bitmap.width() && size.height == bitmap.height())
         return bitmap.surface();
-    return m_scaled.obtain({ &bitmap, size.width, size.height }, [&] { return resample(bitmap.surface(), size); })
+    return m_scaled
+        .obtain({ &bitmap, size.width, size.height },
+            [&] {
+                bool const was_decoded = bitmap.is_decoded();
+                SurfacePtr scaled = resample(bitmap.surface(), size);
+                if (!was_decoded && decoded_bytes(bitmap) > kLargestSourceKept)
+                    bitmap.release_pixels();
+                return scaled;
+            })
         .get();
 }
 
