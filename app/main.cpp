@@ -8,6 +8,9 @@
 
 #include <exception>
 #include <iostream>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 // How the program names itself in its messages.
@@ -16,6 +19,13 @@ constexpr const char* kProgramName = "projectdelvano";
 
 int main()
 {
+#ifdef __GLIBC__
+    // Blocks of 128 KiB or more, the pictures and their scaled copies, each take a mapping of their
+    // own that goes back to the system when they are freed. Left to itself, glibc raises that size
+    // to the largest block freed so far (the garden's decoding buffer, 2.3 MB), and the large
+    // pictures let go of once scaled would stay resident in the heap.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     try {
         platform::Application application(kProgramName);
         form::Frmdelvano form(application.clock(), application.typesetter());
