@@ -23,7 +23,7 @@ public:
     // The Picture a design holder starts with: the file's pixels, named after the holder.
     platform::Picture for_holder(PictureFile file, std::string holder);
     std::shared_ptr<const platform::Bitmap> bitmap(PictureFile file);
-    // How many distinct files have had their pixels decoded.
+    // How many distinct files hold their decoded pixels now.
     std::size_t decoded_count() const;
 
 private:
