@@ -20,6 +20,14 @@ struct Spans {
     std::vector<float> weights;
 };
 
+// std::lround for the values a channel takes, from a little below 0 to a little above 255, without
+// the call: in double, adding one half to a float of that range is exact, so truncating the sum
+// rounds half away from zero as lround does; values below zero end at zero or below, as clamped.
+long rounded(float value)
+{
+    return static_cast<long>(static_cast<double>(value) + 0.5);
+}
+
 // The size in bytes above which a picture decoded only to be scaled lets go of its own pixels.
 constexpr std::size_t kLargestSourceKept = 256 * 1024;
 
@@ -87,21 +95,29 @@ SurfacePtr resample(SDL_Surface* source, PixelSize size)
     auto const held_row
         = [&](int source_row) { return &held[static_cast<std::size_t>(source_row) % rows_held * row_floats]; };
     std::vector<const float*> covered(rows_held); // the held rows of one destination row, in order
+    // One source row as floats: each pixel's alpha as a fraction, then its red, green and blue.
+    std::vector<float> unpacked(static_cast<std::size_t>(source->w) * 4);
     int next_source_row = 0;
     auto const resample_across = [&](int y) {
         auto const* row
             = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(source->pixels) + y * source->pitch);
+        for (std::size_t x = 0; x < static_cast<std::size_t>(source->w); ++x) {
+            Uint32 const p = row[x] | opaque_alpha;
+            unpacked[x * 4] = static_cast<float>(p >> 24) / 255.0F;
+            unpacked[x * 4 + 1] = static_cast<float>((p >> 16) & 0xFF);
+            unpacked[x * 4 + 2] = static_cast<float>((p >> 8) & 0xFF);
+            unpacked[x * 4 + 3] = static_cast<float>(p & 0xFF);
+        }
         float* across = held_row(y);
-        for (int x = 0; x < size.width; ++x) {
-            auto const cell = static_cast<std::size_t>(x);
+        for (std::size_t cell = 0; cell < static_cast<std::size_t>(size.width); ++cell) {
             float sum[4] = {};
-            for (std::size_t k = columns.offsets[cell]; k < columns.offsets[cell + 1]; ++k) {
-                Uint32 const p = row[columns.firsts[cell] + static_cast<int>(k - columns.offsets[cell])] | opaque_alpha;
-                float const alpha = static_cast<float>(p >> 24) / 255.0F * columns.weights[k];
+            float const* pixel = &unpacked[static_cast<std::size_t>(columns.firsts[cell]) * 4];
+            for (std::size_t k = columns.offsets[cell]; k < columns.offsets[cell + 1]; ++k, pixel += 4) {
+                float const alpha = pixel[0] * columns.weights[k];
                 sum[0] += alpha;
-                sum[1] += static_cast<float>((p >> 16) & 0xFF) * alpha;
-                sum[2] += static_cast<float>((p >> 8) & 0xFF) * alpha;
-                sum[3] += static_cast<float>(p & 0xFF) * alpha;
+                sum[1] += pixel[1] * alpha;
+                sum[2] += pixel[2] * alpha;
+                sum[3] += pixel[3] * alpha;
             }
             std::copy(sum, sum + 4, &across[cell * 4]);
         }
@@ -126,8 +142,7 @@ SurfacePtr resample(SDL_Surface* source, PixelSize size)
                 out[x] = 0;
                 continue;
             }
-            auto const channel
-                = [&](float value) { return static_cast<Uint32>(std::clamp(std::lround(value), 0L, 255L)); };
+            auto const channel = [](float value) { return static_cast<Uint32>(std::clamp(rounded(value), 0L, 255L)); };
             out[x] = (channel(sum[0] * 255.0F) << 24) | (channel(sum[1] / sum[0]) << 16)
                 | (channel(sum[2] / sum[0]) << 8) | channel(sum[3] / sum[0]);
         }
