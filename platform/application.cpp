@@ -1,5 +1,6 @@
 #include "platform/application.h"
 
+#include "platform/event_wait.h"
 #include "platform/form.h"
 #include "platform/runtime_error.h"
 #include "platform/surface_painter.h"
@@ -107,9 +108,10 @@ int Application::run(Form& form, std::span<const std::byte> icon_png)
         form.load();
         SDL_ShowWindow(m_window);
         present(form);
+        EventWait events(m_window);
         while (form.is_running()) {
             SDL_Event event;
-            if (SDL_WaitEventTimeout(&event, wait_ms(form.next_due(), m_clock.now()))) {
+            if (events.next(event, wait_ms(form.next_due(), m_clock.now()))) {
                 handle(form, event);
                 while (form.is_running() && SDL_PollEvent(&event))
                     handle(form, event);
