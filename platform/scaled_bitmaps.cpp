@@ -28,8 +28,9 @@ long rounded(float value)
     return static_cast<long>(static_cast<double>(value) + 0.5);
 }
 
-// The size in bytes above which a picture decoded only to be scaled lets go of its own pixels.
-constexpr std::size_t kLargestSourceKept = 256 * 1024;
+// The size in bytes above which a picture decoded only to be scaled lets go of its own pixels: the
+// size from which a block has a mapping of its own in the game, which goes back to the system.
+constexpr std::size_t kLargestSourceKept = 128 * 1024;
 
 std::size_t decoded_bytes(const Bitmap& bitmap)
 {

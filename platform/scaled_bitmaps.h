@@ -14,9 +14,10 @@ class Bitmap;
 // the same picture at the same size. The most recently used are kept.
 //
 // A large picture whose pixels were decoded only to make a scaled copy lets go of them once the
-// copy is made: the scenery (the tree, the shrub, the clouds) is shown at one size, and keeping it
-// at its own size as well would double what it costs. Should another size be asked for, the picture
-// is decoded again. Small pictures stay decoded, as falling pieces are scaled again at every step.
+// copy is made: the scenery (the tree, the shrub, the clouds, the banner) is shown at one size, and
+// keeping it at its own size as well would double what it costs. Should another size be asked for,
+// the picture is decoded again. Small pictures stay decoded, as falling pieces are scaled again at
+// every step.
 class ScaledBitmaps {
 public:
     explicit ScaledBitmaps(std::size_t kept = 64)
