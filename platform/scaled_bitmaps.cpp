@@ -162,6 +162,7 @@ SDL_Surface* ScaledBitmaps::at_size(const Bitmap& bitmap, PixelSize size)
                 SurfacePtr scaled = resample(bitmap.surface(), size);
                 if (!was_decoded && decoded_bytes(bitmap) > kLargestSourceKept)
                     bitmap.release_pixels();
+                SDL_SetSurfaceRLE(scaled.get(), 1);
                 return scaled;
             })
         .get();
