@@ -35,8 +35,8 @@ bool EventWait::next(SDL_Event& event, int timeout_ms)
 #if defined(SDL_VIDEO_DRIVER_X11)
     if (m_display) {
         auto* display = static_cast<Display*>(m_display);
-        bool const pump_due = std::chrono::steady_clock::now() - m_last_pump >= kLongestWithoutPump;
-        if (!pump_due && SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_FALSE
+        auto const now = std::chrono::steady_clock::now();
+        if (now - m_last_pump < kLongestWithoutPump && SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_FALSE
             && XEventsQueued(display, QueuedAlready) == 0) {
             // What SDL asked of the display goes out before the sleep, as SDL's own wait does.
             XFlush(display);
@@ -45,9 +45,10 @@ bool EventWait::next(SDL_Event& event, int timeout_ms)
                 return false; // the time ran out with nothing come
             // Something came, or a signal woke the wait: SDL turns either into events, and
             // reports a connection that failed.
+            m_last_pump = std::chrono::steady_clock::now();
+            return SDL_PollEvent(&event) == 1;
         }
-        m_last_pump = std::chrono::steady_clock::now();
-        return SDL_PollEvent(&event) == 1;
+        m_last_pump = now;
     }
 #endif
     return SDL_WaitEventTimeout(&event, timeout_ms) == 1;

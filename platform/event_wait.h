@@ -11,10 +11,10 @@ namespace platform {
 // pumping SDL's event sources when nothing has come. On X11 it sleeps on the display connection
 // itself and asks SDL for an event only once the connection has something, or SDL's or Xlib's
 // queue already holds one: each pump reads the connection a dozen times over, and a form whose
-// timers wake it forty times a second would spend most of its idle time in them. It pumps at
-// least every quarter of a second anyway, for what SDL does only then: the quit a signal asks
-// for, a focus change it holds back on purpose, events other threads queue.
-// Elsewhere it is SDL_WaitEventTimeout.
+// timers wake it thirty times a second would spend most of its idle time in them. Once a quarter
+// of a second has gone by without a pump, and whenever an event is queued, the wait is SDL's own,
+// for what SDL does only when it pumps: the quit a signal asks for, a focus change it holds back
+// on purpose, events other threads queue. Elsewhere than on X11 it is always SDL's own.
 class EventWait {
 public:
     explicit EventWait(SDL_Window* window);
