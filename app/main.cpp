@@ -13,6 +13,9 @@
 #include <iostream>
 #include <string_view>
 #include <vector>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 // How the program names itself in its messages.
@@ -23,6 +26,13 @@ constexpr int kUsageStatus = 2;
 
 int main(int argc, char* argv[])
 {
+#ifdef __GLIBC__
+    // Blocks of 128 KiB or more, the pictures and their scaled copies, each take a mapping of their
+    // own that goes back to the system when they are freed. Left to itself, glibc raises that size
+    // to the largest block freed so far (the garden's decoding buffer, 2.3 MB), and the large
+    // pictures let go of once scaled would stay resident in the heap.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     app::CommandLine command_line;
     try {
         std::vector<std::string_view> const arguments(argv + std::min(argc, 1), argv + argc);

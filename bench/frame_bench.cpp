@@ -40,8 +40,10 @@ struct Game {
     }
 };
 
-// Creating the form, Load, and drawing the whole first screen. The pictures are decoded on the
-// first iteration only, as they are once per run of the game.
+// Creating the form, Load, and drawing the whole first screen. The pictures the first screen
+// shows are decoded on the first iteration, as they are once per run of the game, but for the
+// large ones kept only at the size shown, which each new canvas decodes again to scale them; the
+// others are not decoded at all.
 void FirstScreen(benchmark::State& state)
 {
     platform::Typesetter typesetter;
@@ -53,6 +55,7 @@ void FirstScreen(benchmark::State& state)
     }
     // Everything the game holds once its first screen is drawn: pictures, fonts, the form.
     state.counters["resident_MiB"] = resident_mebibytes();
+    state.counters["pictures_held_decoded"] = static_cast<double>(form::DesignPictures::shared().decoded_count());
 }
 BENCHMARK(FirstScreen)->Unit(benchmark::kMillisecond);
 
@@ -106,5 +109,22 @@ void SecondOfPlay(benchmark::State& state)
     }
 }
 BENCHMARK(SecondOfPlay)->Unit(benchmark::kMillisecond);
+
+// One second of idle play: the balloons rising, the timers ticking, nothing shot.
+void IdleSecond(benchmark::State& state)
+{
+    platform::Typesetter typesetter;
+    Game game(typesetter);
+    platform::OffscreenCanvas canvas(game.form, typesetter);
+    canvas.paint();
+    for (auto _ : state) {
+        for (int frame = 0; frame < 25; ++frame) {
+            game.form.advance(game.clock, game.clock.now() + platform::Milliseconds(40));
+            for (auto const& area : game.form.take_damage())
+                canvas.paint(area);
+        }
+    }
+}
+BENCHMARK(IdleSecond)->Unit(benchmark::kMicrosecond);
 
 }

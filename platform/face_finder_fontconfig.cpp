@@ -2,6 +2,7 @@
 #include "platform/face_finder.h"
 
 #include <fontconfig/fontconfig.h>
+#include <future>
 #include <memory>
 
 namespace platform {
@@ -10,6 +11,15 @@ namespace {
 
 // Face finders alive; the first starts fontconfig and the last ends it.
 int g_finders = 0;
+// fontconfig's start, which reads its configuration and caches: on a thread of its own, so that it
+// runs while the program opens its window, until the first face is looked for.
+std::shared_future<bool> g_started;
+
+void wait_for_fontconfig()
+{
+    if (!g_started.get())
+        throw FontError("fontconfig could not start");
+}
 
 struct PatternDeleter {
     void operator()(FcPattern* pattern) const { FcPatternDestroy(pattern); }
@@ -25,14 +35,14 @@ const FcChar8* fc_text(const std::string& text)
 
 FaceFinder::FaceFinder()
 {
-    if (g_finders == 0 && !FcInit())
-        throw FontError("fontconfig could not start");
+    if (g_finders == 0)
+        g_started = std::async(std::launch::async, [] { return FcInit() == FcTrue; }).share();
     ++g_finders;
 }
 
 FaceFinder::~FaceFinder()
 {
-    if (--g_finders == 0)
+    if (--g_finders == 0 && g_started.get())
         FcFini();
 }
 
@@ -45,6 +55,7 @@ const char* FaceFinder::missing_face_advice()
 // letter of the text.
 std::optional<FaceChoice> FaceFinder::find(const FaceRequest& request) const
 {
+    wait_for_fontconfig();
     PatternPtr pattern(FcPatternCreate());
     for (auto const& family : request.families)
         FcPatternAddString(pattern.get(), FC_FAMILY, fc_text(family));

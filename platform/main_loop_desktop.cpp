@@ -1,8 +1,10 @@
-// The loop on the desktop: the program sleeps in SDL's event wait until input comes or the next
-// timer is due, then runs a turn.
+// The loop on the desktop: the program sleeps until input comes or the next timer is due, then
+// runs a turn.
 #include "platform/application.h"
 
+#include "platform/event_wait.h"
 #include "platform/form.h"
+#include "platform/game_window.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -26,9 +28,10 @@ int wait_ms(std::optional<TimePoint> due, TimePoint now)
 
 int Application::loop(Form& form)
 {
+    EventWait events(m_window->sdl_window());
     while (true) {
         SDL_Event event;
-        if (form.is_running() && SDL_WaitEventTimeout(&event, wait_ms(form.next_due(), m_clock.now())))
+        if (form.is_running() && events.next(event, wait_ms(form.next_due(), m_clock.now())))
             handle(form, event);
         if (auto const status = turn(form))
             return *status;

@@ -12,6 +12,17 @@ class Bitmap;
 
 // Pictures scaled to the sizes they are shown at, made once and shared by every holder that shows
 // the same picture at the same size. The most recently used are kept.
+//
+// A large picture whose pixels were decoded only to make a scaled copy lets go of them once the
+// copy is made: the scenery (the tree, the shrub, the clouds, the banner) is shown at one size, and
+// keeping it at its own size as well would double what it costs. Should another size be asked for,
+// the picture is decoded again. Small pictures stay decoded, as falling pieces are scaled again at
+// every step.
+//
+// The copies are drawn run by run (SDL's run-length acceleration): at its first drawing a copy is
+// encoded into runs of the pixels that show, and the transparent surround of the scenery is then
+// neither kept nor visited again. SDL blends the edges' translucent pixels by its own rounding on
+// that path, at most three levels in 255 from its pixel-by-pixel one.
 class ScaledBitmaps {
 public:
     explicit ScaledBitmaps(std::size_t kept = 64)
@@ -19,7 +30,8 @@ public:
     {
     }
 
-    // The bitmap at the size, owned by this cache; the bitmap itself when the size is its own.
+    // The bitmap at the size, owned by this cache, for drawing; the bitmap itself when the size is
+    // its own.
     SDL_Surface* at_size(const Bitmap& bitmap, PixelSize size);
 
     // Whether a picture scaled to `size` is made and kept whole for drawing on a surface of the

@@ -20,8 +20,10 @@ constexpr Uint16 device_buffer_samples = 1024;
 constexpr std::chrono::seconds drain_grace { 1 };
 
 // How long the device stays open after the last tone has ended, so that a burst of pops does not
-// open and close it again and again.
-constexpr std::chrono::seconds quiet_before_closing { 2 };
+// open and close it again and again: the pops of one arrow's flight come a fifth of a second apart
+// or less. Longer, and a device kept open for the next shot wakes its thread 47 times a second
+// between shots for nothing.
+constexpr std::chrono::milliseconds quiet_before_closing { 500 };
 
 #ifdef PLATFORM_QUIET_ALSA
 // ALSA writes lines of its own to standard error while SDL looks for a sound card through it:

@@ -31,7 +31,7 @@ Typesetter::Typesetter()
 {
 }
 
-TTF_Font* Typesetter::open(const FontSpec& font, std::string_view text)
+Typesetter::Chosen Typesetter::open(const FontSpec& font, std::string_view text)
 {
     Script const script = script_of(text);
     auto const chosen_key = std::make_tuple(font.family, font.size_points, font.bold, script);
@@ -39,29 +39,43 @@ TTF_Font* Typesetter::open(const FontSpec& font, std::string_view text)
         return it->second;
 
     FaceChoice const choice = m_finder.choose(font, text);
-    auto const face_key = std::make_tuple(choice.file, choice.pixel_size, script);
-    FontPtr& face = m_faces[face_key];
-    if (!face) {
-        face.reset(choice.is_built_in()
+    // A face without a bold weight of its own is emboldened.
+    bool const made_bold = choice.bold && choice.file.find("Bold") == std::string::npos;
+    Face& face = m_faces[std::make_tuple(choice.file, script, made_bold)];
+    if (!face.font) {
+        face.font.reset(choice.is_built_in()
                 ? TTF_OpenFontRW(SDL_RWFromConstMem(choice.bytes.data(), static_cast<int>(choice.bytes.size())), 1,
                     choice.pixel_size)
                 : TTF_OpenFont(choice.file.c_str(), choice.pixel_size));
-        if (!face)
+        if (!face.font)
             throw FontError("cannot open the font " + choice.file + ": " + TTF_GetError());
-        if (choice.bold && choice.file.find("Bold") == std::string::npos)
-            TTF_SetFontStyle(face.get(), TTF_STYLE_BOLD);
+        face.pixel_size = choice.pixel_size;
+        if (made_bold)
+            TTF_SetFontStyle(face.font.get(), TTF_STYLE_BOLD);
         if (script == Script::Arabic) {
-            TTF_SetFontScriptName(face.get(), "Arab");
-            TTF_SetFontDirection(face.get(), TTF_DIRECTION_RTL);
+            TTF_SetFontScriptName(face.font.get(), "Arab");
+            TTF_SetFontDirection(face.font.get(), TTF_DIRECTION_RTL);
         }
     }
-    m_chosen[chosen_key] = face.get();
-    return face.get();
+    Chosen const chosen { &face, choice.pixel_size };
+    m_chosen[chosen_key] = chosen;
+    return chosen;
+}
+
+TTF_Font* Typesetter::sized(const Chosen& chosen)
+{
+    Face& face = *chosen.face;
+    if (face.pixel_size != chosen.pixel_size) {
+        if (TTF_SetFontSize(face.font.get(), chosen.pixel_size) != 0)
+            throw FontError("cannot set a font to " + std::to_string(chosen.pixel_size) + " pixels: " + TTF_GetError());
+        face.pixel_size = chosen.pixel_size;
+    }
+    return face.font.get();
 }
 
 PixelSize Typesetter::measure(const FontSpec& font, std::string_view text)
 {
-    TTF_Font* face = open(font, text);
+    TTF_Font* face = sized(open(font, text));
     int width = 0;
     int height = TTF_FontHeight(face);
     if (!text.empty() && TTF_SizeUTF8(face, std::string(text).c_str(), &width, &height) != 0)
@@ -73,9 +87,9 @@ SDL_Surface* Typesetter::render(const FontSpec& font, std::string_view text, std
 {
     if (text.empty())
         return nullptr;
-    TTF_Font* face = open(font, text);
-    RenderedKey const key { face, std::string(text), rgb };
-    return m_rendered.obtain(key, [&] { return rasterise(face, key.text, rgb); }).get();
+    Chosen const chosen = open(font, text);
+    RenderedKey const key { chosen.face, chosen.pixel_size, std::string(text), rgb };
+    return m_rendered.obtain(key, [&] { return rasterise(sized(chosen), key.text, rgb); }).get();
 }
 
 SurfacePtr Typesetter::rasterise(TTF_Font* face, const std::string& text, std::uint32_t rgb)

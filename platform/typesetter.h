@@ -20,7 +20,9 @@ typedef struct _TTF_Font TTF_Font;
 namespace platform {
 
 // Lays out and renders texts with SDL_ttf, Arabic shaped and joined right to left.
-// Faces are opened once; the most recently rendered texts are kept for reuse.
+// Each font file is opened once for each script and set to the size a text asks for before it is
+// measured or rendered, rather than opened again at every size; the most recently rendered texts
+// are kept for reuse.
 class Typesetter final : public TextMeasurer {
 public:
     Typesetter();
@@ -45,20 +47,34 @@ private:
     };
     using FontPtr = std::unique_ptr<TTF_Font, FontCloser>;
 
-    TTF_Font* open(const FontSpec& font, std::string_view text);
+    // An open face and the pixel size it is set to.
+    struct Face {
+        FontPtr font;
+        int pixel_size = 0;
+    };
+    // The face chosen for a design font and script, and the pixel size it is shown at.
+    struct Chosen {
+        Face* face;
+        int pixel_size;
+    };
+
+    Chosen open(const FontSpec& font, std::string_view text);
+    // The chosen face, set to its size.
+    static TTF_Font* sized(const Chosen& chosen);
     static SurfacePtr rasterise(TTF_Font* face, const std::string& text, std::uint32_t rgb);
 
     struct RenderedKey {
-        TTF_Font* font;
+        Face* face;
+        int pixel_size;
         std::string text;
         std::uint32_t rgb;
         auto operator<=>(const RenderedKey&) const = default;
     };
     Library m_library;
     FaceFinder m_finder;
-    // Open faces by file, pixel size and script; and the face chosen for each design font and script.
-    std::map<std::tuple<std::string, int, Script>, FontPtr> m_faces;
-    std::map<std::tuple<std::string, float, bool, Script>, TTF_Font*> m_chosen;
+    // Open faces by file, script and made-up bold; and the face chosen for each design font and script.
+    std::map<std::tuple<std::string, Script, bool>, Face> m_faces;
+    std::map<std::tuple<std::string, float, bool, Script>, Chosen> m_chosen;
     RecentCache<RenderedKey, SurfacePtr> m_rendered;
 };
 

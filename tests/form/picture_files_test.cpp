@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -291,6 +292,46 @@ TEST(PictureFiles, EachHeaderGivesItsFormatAndFrame)
         EXPECT_EQ(h.left > 0 && h.top > 0, offset);
         EXPECT_LE(h.left + h.width, h.screen_width);
         EXPECT_LE(h.top + h.height, h.screen_height);
+    }
+}
+
+TEST(PictureFiles, TheRuntimeKnowsEachSizeFromTheHeaderAndDecodesToItWhenThePixelsAreFirstRead)
+{
+    for (const PictureFile& file : picture_files) {
+        SCOPED_TRACE(file.name);
+        platform::Bitmap const bitmap(file.bytes(), file.name);
+        EXPECT_EQ(bitmap.width(), file.width);
+        EXPECT_EQ(bitmap.height(), file.height);
+        EXPECT_FALSE(bitmap.is_decoded());
+        SDL_Surface const* pixels = bitmap.surface();
+        EXPECT_TRUE(bitmap.is_decoded());
+        EXPECT_EQ(pixels->w, file.width);
+        EXPECT_EQ(pixels->h, file.height);
+        EXPECT_EQ(bitmap.surface(), pixels) << "decoded once";
+    }
+}
+
+TEST(PictureFiles, AHeaderThatGivesNoSizeIsReportedWithThePicturesName)
+{
+    struct Case {
+        const char* name;
+        Bytes bytes;
+    };
+    const std::string not_a_picture = "not a picture at all";
+    const Case cases[] = {
+        { "a GIF cut before its frame", pictures::banner_gif().first(20) },
+        { "a JPEG cut before its frame header", pictures::garden_jpg().first(30) },
+        { "a PNG cut in its header", pictures::arrow_png().first(18) },
+        { "no picture", std::as_bytes(std::span(not_a_picture)) },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            platform::Bitmap const bitmap(c.bytes, "test.pic");
+            ADD_FAILURE() << "a size of " << bitmap.width() << " x " << bitmap.height() << " was read";
+        } catch (const std::runtime_error& error) {
+            EXPECT_NE(std::string(error.what()).find("test.pic"), std::string::npos) << error.what();
+        }
     }
 }
 

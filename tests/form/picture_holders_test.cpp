@@ -94,6 +94,9 @@ TEST_F(PictureHoldersTest, CopiesShareTheirSourcesPixelsAndFiftyFivePicturesAreD
         }
     }
     EXPECT_EQ(distinct.size(), 55U);
+    // Pixels are decoded when first read: reading every holder's decodes each file once.
+    for (auto const& holder : kHolders)
+        picture_of(holder.name).bitmap()->pixel(0, 0);
     EXPECT_EQ(form::DesignPictures::shared().decoded_count(), 55U) << "each picture file is decoded once";
 }
 

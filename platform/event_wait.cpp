@@ -1,0 +1,57 @@
+#include "platform/event_wait.h"
+
+#include <SDL.h>
+#include <SDL_syswm.h>
+
+#if defined(SDL_VIDEO_DRIVER_X11)
+#include <X11/Xlib.h>
+#include <poll.h>
+#endif
+
+namespace platform {
+
+namespace {
+// The longest the wait goes without pumping SDL's event sources while it wakes for deadlines.
+constexpr auto kLongestWithoutPump = std::chrono::milliseconds(250);
+}
+
+EventWait::EventWait(SDL_Window* window)
+{
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11) {
+        m_display = info.info.x11.display;
+        m_connection = ConnectionNumber(info.info.x11.display);
+    }
+#else
+    (void)window;
+#endif
+    m_last_pump = std::chrono::steady_clock::now();
+}
+
+bool EventWait::next(SDL_Event& event, int timeout_ms)
+{
+#if defined(SDL_VIDEO_DRIVER_X11)
+    if (m_display) {
+        auto* display = static_cast<Display*>(m_display);
+        auto const now = std::chrono::steady_clock::now();
+        if (now - m_last_pump < kLongestWithoutPump && SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_FALSE
+            && XEventsQueued(display, QueuedAlready) == 0) {
+            // What SDL asked of the display goes out before the sleep, as SDL's own wait does.
+            XFlush(display);
+            pollfd connection { m_connection, POLLIN, 0 };
+            if (poll(&connection, 1, timeout_ms) == 0)
+                return false; // the time ran out with nothing come
+            // Something came, or a signal woke the wait: SDL turns either into events, and
+            // reports a connection that failed.
+            m_last_pump = std::chrono::steady_clock::now();
+            return SDL_PollEvent(&event) == 1;
+        }
+        m_last_pump = now;
+    }
+#endif
+    return SDL_WaitEventTimeout(&event, timeout_ms) == 1;
+}
+
+}
