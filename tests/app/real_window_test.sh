@@ -104,6 +104,7 @@ display_lost)
     start_game "$game"
     find_window
     kill "$xvfb_pid"
+    wait "$xvfb_pid" 2>/dev/null
     xvfb_pid=""
     expect_end 1
     expect_one_line "lost the connection to the display"

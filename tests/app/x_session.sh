@@ -8,10 +8,13 @@ work=$(mktemp -d)
 xvfb_pid=""
 wm_pid=""
 game_pid=""
+# Each is waited for: a server still shutting down when the next test's starts, on the same
+# display number, would take the new server's socket with it as it goes.
 cleanup() {
-    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
-    [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    local pid
+    for pid in "$game_pid" "$wm_pid" "$xvfb_pid"; do
+        [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+    done
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -23,7 +26,9 @@ fail() {
 # start_display WIDTHxHEIGHT [DEPTH]: Xvfb picks a free display number and tells it through -displayfd.
 start_display() {
     mkfifo "$work/display"
-    Xvfb -displayfd 3 -screen 0 "$1x${2:-24}" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    # -noreset: the server stays as it is when its last client leaves (a reset refuses connections
+    # for a moment, and each check below is a client that comes and goes).
+    Xvfb -displayfd 3 -screen 0 "$1x${2:-24}" -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
     xvfb_pid=$!
     local number
     read -r number <"$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
@@ -33,12 +38,14 @@ start_display() {
         || fail "the display $DISPLAY does not answer: $(cat "$work/xvfb.log")"
 }
 
-# start_window_manager: openbox, ready once it owns the screen's window manager selection.
+# start_window_manager: openbox, ready once it has published the work area, at the end of its
+# start-up. It names itself the screen's manager earlier, before it is ready to manage windows: a
+# window mapped then may never be, and SDL waits for its window's map without end.
 start_window_manager() {
     openbox --sm-disable >"$work/wm.log" 2>&1 &
     wm_pid=$!
     # Asked again at once until it answers; each look is a round trip to the display.
-    timeout 10 bash -c 'until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do :; done' \
+    timeout 10 bash -c 'until xprop -root _NET_WORKAREA 2>/dev/null | grep -q "= [0-9]"; do :; done' \
         || fail "openbox did not start: $(cat "$work/wm.log")"
 }
 
