@@ -25,8 +25,8 @@ platform::Picture DesignPictures::for_holder(PictureFile file, std::string holde
 
 std::size_t DesignPictures::decoded_count() const
 {
-    return static_cast<std::size_t>(
-        std::ranges::count_if(m_bitmaps, [](auto const& entry) { return entry.second->is_decoded(); }));
+    return static_cast<std::size_t>(std::count_if(
+        m_bitmaps.begin(), m_bitmaps.end(), [](auto const& entry) { return entry.second->is_decoded(); }));
 }
 
 }
