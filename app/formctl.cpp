@@ -42,10 +42,11 @@ int run_script()
 int main()
 {
 #ifdef _WIN32
-    // What formctl prints is read by programs and compared with expected files: the same bytes on
-    // every system, lines ending in LF, not the CR LF of Windows' text mode. Scripts may end their
-    // lines either way: standard input stays in text mode.
+    // What formctl prints, its output and its messages, is read by programs and compared with
+    // expected files: the same bytes on every system, lines ending in LF, not the CR LF of Windows'
+    // text mode. Scripts may end their lines either way: standard input stays in text mode.
     _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
 #endif
     try {
         return run_script();
