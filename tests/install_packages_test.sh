@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # scripts/install-packages for a user who is not root: with nothing missing it says nothing; with a
 # package missing and no sudo, or a sudo that refuses, it prints the command to run as root and ends
-# with status 1. Run as root, the cases run as the user nobody.
+# with status 1. Run as root, the cases run as the user nobody, on a copy of the script in the
+# test's own folder: nobody may not be able to reach the checkout (a clone in a private folder).
 #   install_packages_test.sh INSTALL_PACKAGES
 set -uo pipefail
-script=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+script=$work/install-packages
+cp "$1" "$script"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 as_user=()
@@ -22,7 +24,7 @@ cat >"$work/refusing/sudo" <<'SUDO'
 echo "Sorry, user $(id -un) may not run sudo here." >&2
 exit 1
 SUDO
-chmod 755 "$work" "$work/refusing/sudo"
+chmod 755 "$work" "$work/refusing/sudo" "$script"
 echo bash >"$work/present.txt"
 printf 'bash\nprojectdelvano-no-such-package\n' >"$work/missing.txt"
 chmod 644 "$work"/*.txt
