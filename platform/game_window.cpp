@@ -31,10 +31,12 @@ GameWindow::GameWindow(
         m_form_size.width, m_form_size.height, SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!m_window)
         throw StartupError(std::string("cannot open the game window (") + SDL_GetError() + ")");
-    // A palette display (256 colours or fewer) has a format SDL does not name.
+    // A palette display (256 colours or fewer) has a format SDL2 does not name; SDL3 names it with
+    // its depth. The message is the same either way.
     int const depth = SDL_BITSPERPIXEL(SDL_GetWindowPixelFormat(m_window));
     if (depth < 24) {
-        std::string const shown = depth > 0 ? "only " + std::to_string(depth) + "-bit colour" : "too few colours";
+        std::string const shown
+            = depth > 0 ? "too few colours (only " + std::to_string(depth) + "-bit)" : "too few colours";
         throw StartupError("the display shows " + shown
             + "; the game needs 24-bit or 32-bit colour (choose millions of colours in the display settings)");
     }
