@@ -8,8 +8,8 @@
 #   wayland_test.sh GAME FORMCTL RFB_CLICK CASE [ARTEFACT_DIR]
 # window:       the window appears with the app id projectdelvano, the game's caption as its title
 #               and the form's size, 1020x679; its first screen is one of the screens formctl draws
-#               in the first 8 s (one a balloon step), pixel for pixel; the garden, the arrow level
-#               with button 10 and the aiming buttons are where they belong.
+#               (one a balloon step) up to the time of the screenshot, pixel for pixel; the grass,
+#               the arrow level with button 10 and the aiming buttons are where they belong.
 # click:        a click on the aiming button "3" gives it the focus and sends the arrow flying: it
 #               leaves the row of button 10 and comes to rest level with button 3; a click on
 #               "خروج" ends the game with status 0.
@@ -19,8 +19,10 @@
 # output_scale: on an output of scale 2 the window is 1020x679 in the output's logical pixels and
 #               its picture is drawn at the output's density: the 2040x1358 capture has detail
 #               finer than 2x2 blocks.
-# The screenshots stay in ARTEFACT_DIR as wayland-CASE.png. Ends with status 77 (skipped) only where
-# sway cannot run on this machine.
+# The screenshots stay in ARTEFACT_DIR (wayland-first-screen.png, wayland-output.png,
+# wayland-arrow-at-3.png, wayland-arrow-at-9.png, wayland-fullscreen.png, wayland-scale-2.png; a
+# first screen that matches no formctl screen as wayland-window-unmatched.png beside its difference).
+# Ends with status 77 (skipped) only where sway cannot run on this machine.
 set -uo pipefail
 game=$1
 formctl=$2
@@ -166,17 +168,29 @@ is_red() {
 button_y() { echo $(((7000 - 500 * $1) / 15 + 5)); }
 arrow_y() { echo $(((7000 - 500 * $1) / 15 + 12)); }
 
+# red_rows FILE: the aiming buttons level with whose row the picture is red at x 900 (as is_red
+# says), from the top; one look at the picture's column.
+red_rows() {
+    local rows="" row
+    for row in $(seq 0 10); do rows+="$(arrow_y "$row")=$row "; done
+    # Lines "0,Y: (R,G,B) ...".
+    convert "$1" -crop "1x$(($(arrow_y 0) + 1))+900+0" -depth 8 txt:- | awk -v rows="$rows" '
+        BEGIN { n = split(rows, pairs, " "); for (i = 1; i <= n; i++) { split(pairs[i], p, "="); row[p[1]] = p[2] } }
+        { split($0, f, /[,:() ]+/) }
+        (f[2] in row) && f[3] > 150 && f[4] < 90 && f[5] < 90 { red = red separator row[f[2]]; separator = " " }
+        END { print red }'
+}
+
 # wait_for_arrow ROW: a screenshot with the arrow resting level with the aiming button ROW, and no
 # other button's row red, within ten seconds; the last screenshot stays in $work/arrow.png.
 wait_for_arrow() {
-    local deadline=$((SECONDS + 10)) row
+    local deadline=$((SECONDS + 10)) red=""
     while [ "$SECONDS" -lt "$deadline" ]; do
         shoot "$work/arrow.png"
-        local red=()
-        for row in $(seq 0 10); do is_red "$work/arrow.png" 900 "$(arrow_y "$row")" && red+=("$row"); done
-        [ "${red[*]}" = "$1" ] && return 0
+        red=$(red_rows "$work/arrow.png")
+        [ "$red" = "$1" ] && return 0
     done
-    fail "the arrow is not level with button $1 alone; red at x 900 in the rows of buttons: ${red[*]:-none}"
+    fail "the arrow is not level with button $1 alone; red at x 900 in the rows of buttons: ${red:-none}"
 }
 
 # click X Y: a click at a point of the window, through the VNC server's pointer.
@@ -199,11 +213,12 @@ keep() {
         || fail "cannot keep the screenshot in $artefacts"
 }
 
-# The screens formctl draws in the first 8 s, one a balloon step: "SIGNATURE STEP" lines in $work/frames.txt, the
-# pictures in $work/frames/STEP.png. A signature is the SHA-256 of the pixels alone.
+# The screens formctl draws from the start to balloon step LAST, one a step (200 ms): "SIGNATURE
+# STEP" lines in $work/frames.txt, the pictures in $work/frames/STEP.png. A signature is the SHA-256
+# of the pixels alone. (The first screen changes only as the balloons rise; nothing else moves.)
 draw_formctl_frames() {
     mkdir -p "$work/frames"
-    for step in $(seq 0 40); do
+    for step in $(seq 0 "$1"); do
         echo "shot $work/frames/$step.png"
         echo "advance 200"
     done | (cd "$work" && "$formctl" >/dev/null 2>"$work/formctl.log") \
@@ -212,20 +227,24 @@ draw_formctl_frames() {
         || fail "cannot read formctl's screens"
 }
 
-# expect_formctl_screen FILE: the screenshot equals one of formctl's screens; a screenshot caught
-# between two frames is taken again, for five seconds at most.
+# expect_formctl_screen FILE STARTED: a screenshot of the window equals one of formctl's screens of
+# the time since STARTED (milliseconds since the epoch, taken before the game started): the game's
+# clock cannot be ahead of the real one. A Wayland window's picture changes whole, at a commit: a
+# screenshot never holds parts of two screens.
 expect_formctl_screen() {
-    local deadline=$((SECONDS + 5)) signature step=""
-    while [ "$SECONDS" -lt "$deadline" ]; do
-        shoot "$1"
-        signature=$(convert "$1" -format '%#' info:) || fail "cannot read $1"
-        step=$(awk -v s="$signature" '$1 == s { print $2; exit }' "$work/frames.txt")
-        [ -n "$step" ] && return 0
-    done
+    shoot "$1"
+    local elapsed=$(($(date +%s%3N) - $2))
+    draw_formctl_frames $((elapsed / 200 + 1))
+    local signature step
+    signature=$(convert "$1" -format '%#' info:) || fail "cannot read $1"
+    step=$(awk -v s="$signature" '$1 == s { print $2; exit }' "$work/frames.txt")
+    [ -n "$step" ] && return 0
     local count
     count=$(compare -metric AE "$1" "$work/frames/0.png" "$work/difference.png" 2>&1)
-    [ -z "$artefacts" ] || cp "$work/difference.png" "$artefacts/wayland-$case_name-difference.png"
-    fail "the window's picture equals none of formctl's screens; it differs from the first in $count pixels"
+    keep "$1" "$case_name-unmatched"
+    keep "$work/difference.png" "$case_name-difference"
+    fail "the window's picture, taken $elapsed ms after the start, equals none of formctl's screens of" \
+        "that time; it differs from the first in $count pixels"
 }
 
 # expect_colour FILE X Y RRGGBB WHAT
@@ -237,13 +256,13 @@ expect_colour() {
 
 case "$case_name" in
 window)
-    draw_formctl_frames
     start_sway
+    started=$(date +%s%3N)
     start_game
     find_window 1020 679
     [ "$APP_ID" = projectdelvano ] || fail "the app id is '$APP_ID', not projectdelvano"
     [ "$TITLE" = "$caption" ] || fail "the title is '$TITLE', not '$caption'"
-    expect_formctl_screen "$work/first.png"
+    expect_formctl_screen "$work/first.png" "$started"
     keep "$work/first.png" first-screen
     # A few known places: the arrow level with button 10, which has the focus and shows it in
     # green; the other aiming buttons dark green; the grass green.
@@ -253,7 +272,7 @@ window)
     grass=$(colour_at "$work/first.png" 600 600)
     [ $((16#${grass:2:2})) -gt $((16#${grass:0:2})) ] && [ $((16#${grass:2:2})) -gt $((16#${grass:4:2})) ] \
         || fail "the grass at 600,600 is not green: $grass"
-    # The whole output, the title bar sway draws above the window included.
+    # The whole output, for the record.
     shoot "$work/output.png" "0,0 1280x800"
     keep "$work/output.png" output
     ;;
