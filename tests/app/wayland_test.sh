@@ -51,6 +51,12 @@ fail() {
     exit 1
 }
 
+missing=()
+for tool in sway swaymsg grim wayvnc wtype jq convert setpriv; do
+    command -v "$tool" >/dev/null || missing+=("$tool")
+done
+[ ${#missing[@]} -eq 0 ] || fail "missing programs: ${missing[*]} (packages/test.txt lists their packages)"
+
 # The user that runs the compositor and its clients, and their runtime folder (0700, theirs).
 as_user=()
 [ "$(id -u)" -ne 0 ] || as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
@@ -85,8 +91,8 @@ start_sway() {
             exit "$skipped"
         fi
         sway_socket=$(compgen -G "$runtime/sway-ipc.*.sock" | head -n 1)
-        [ -n "$sway_socket" ] && compgen -G "$runtime/wayland-[0-9]" >/dev/null && swaymsg -s "$sway_socket" -t get_version >/dev/null 2>&1 \
-            || { sway_socket="" && sleep 0.01; }
+        [ -n "$sway_socket" ] && compgen -G "$runtime/wayland-[0-9]" >/dev/null \
+            && swaymsg -s "$sway_socket" -t get_version >/dev/null 2>&1 || { sway_socket="" && sleep 0.01; }
     done
     [ -n "$sway_socket" ] || fail "sway did not answer within ten seconds: $(tail -n 3 "$work/sway.log")"
     # A client of the compositor: run as its user, with the session's environment only; the command
@@ -131,8 +137,10 @@ find_window() {
         sleep 0.01
     done
     [ -n "$node" ] || fail "the game's window did not show within ten seconds: $(cat "$work/game.log")"
-    [ "$size" = "$1x$2" ] || fail "the game's window is $size, not $1x$2: sway made it" \
-        "$(jq -r 'if .fullscreen_mode != 0 then "full screen" elif .type == "con" then "a tiled window" else "a floating window" end' <<<"$node")"
+    local kind
+    kind=$(jq -r 'if .fullscreen_mode != 0 then "full screen" elif .type == "con" then "a tiled window"
+        else "a floating window" end' <<<"$node")
+    [ "$size" = "$1x$2" ] || fail "the game's window is $size, not $1x$2: sway made it $kind"
     APP_ID=$(jq -r '.app_id' <<<"$node")
     TITLE=$(jq -r '.name' <<<"$node")
     X=$(jq '.rect.x + .window_rect.x' <<<"$node")
