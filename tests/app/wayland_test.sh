@@ -150,11 +150,10 @@ find_window() {
 }
 
 # shoot FILE [GEOMETRY]: a grim screenshot of the window's content (or of GEOMETRY, "X,Y WxH" in
-# the output's logical pixels), at the output's density, without alpha.
+# the output's logical pixels), at the output's density, as a PPM picture (quick to write and read).
 shoot() {
-    "${as_client[@]}" grim -g "${2:-$X,$Y ${WIDTH}x$HEIGHT}" - >"$work/grim.png" 2>"$work/grim.log" \
+    "${as_client[@]}" grim -t ppm -g "${2:-$X,$Y ${WIDTH}x$HEIGHT}" - >"$1" 2>"$work/grim.log" \
         || fail "grim could not take a screenshot: $(cat "$work/grim.log")"
-    convert "$work/grim.png" -alpha off "$1" || fail "cannot read grim's screenshot"
 }
 
 # colour_at FILE X Y: the colour of a pixel of a picture as RRGGBB.
@@ -194,8 +193,8 @@ red_rows() {
 wait_for_arrow() {
     local deadline=$((SECONDS + 10)) red=""
     while [ "$SECONDS" -lt "$deadline" ]; do
-        shoot "$work/arrow.png"
-        red=$(red_rows "$work/arrow.png")
+        shoot "$work/arrow.ppm"
+        red=$(red_rows "$work/arrow.ppm")
         [ "$red" = "$1" ] && return 0
     done
     fail "the arrow is not level with button $1 alone; red at x 900 in the rows of buttons: ${red:-none}"
@@ -215,9 +214,9 @@ expect_end() {
     [ "$status" = "$1" ] || fail "the game ended with status $status, not $1: $(cat "$work/game.log")"
 }
 
-# keep FILE NAME: a copy of a screenshot as ARTEFACT_DIR/wayland-NAME.png.
+# keep FILE NAME: a screenshot kept as ARTEFACT_DIR/wayland-NAME.png.
 keep() {
-    [ -z "$artefacts" ] || { mkdir -p "$artefacts" && cp "$1" "$artefacts/wayland-$2.png"; } \
+    [ -z "$artefacts" ] || { mkdir -p "$artefacts" && convert "$1" "$artefacts/wayland-$2.png"; } \
         || fail "cannot keep the screenshot in $artefacts"
 }
 
@@ -270,19 +269,19 @@ window)
     find_window 1020 679
     [ "$APP_ID" = projectdelvano ] || fail "the app id is '$APP_ID', not projectdelvano"
     [ "$TITLE" = "$caption" ] || fail "the title is '$TITLE', not '$caption'"
-    expect_formctl_screen "$work/first.png" "$started"
-    keep "$work/first.png" first-screen
+    expect_formctl_screen "$work/first.ppm" "$started"
+    keep "$work/first.ppm" first-screen
     # A few known places: the arrow level with button 10, which has the focus and shows it in
     # green; the other aiming buttons dark green; the grass green.
-    is_red "$work/first.png" 900 "$(arrow_y 10)" || fail "the arrow is not level with button 10"
-    expect_colour "$work/first.png" 970 "$(button_y 10)" 00C000 "button 10, which has the focus,"
-    for row in 0 3 9; do expect_colour "$work/first.png" 970 "$(button_y "$row")" 004000 "button $row"; done
-    grass=$(colour_at "$work/first.png" 600 600)
+    is_red "$work/first.ppm" 900 "$(arrow_y 10)" || fail "the arrow is not level with button 10"
+    expect_colour "$work/first.ppm" 970 "$(button_y 10)" 00C000 "button 10, which has the focus,"
+    for row in 0 3 9; do expect_colour "$work/first.ppm" 970 "$(button_y "$row")" 004000 "button $row"; done
+    grass=$(colour_at "$work/first.ppm" 600 600)
     [ $((16#${grass:2:2})) -gt $((16#${grass:0:2})) ] && [ $((16#${grass:2:2})) -gt $((16#${grass:4:2})) ] \
         || fail "the grass at 600,600 is not green: $grass"
     # The whole output, for the record.
-    shoot "$work/output.png" "0,0 1280x800"
-    keep "$work/output.png" output
+    shoot "$work/output.ppm" "0,0 1280x800"
+    keep "$work/output.ppm" output
     ;;
 click)
     start_sway
@@ -292,7 +291,7 @@ click)
     wait_for_arrow 10
     click 980 380 # Command1(3), at 966,366 sized 26x26
     wait_for_arrow 3
-    keep "$work/arrow.png" arrow-at-3
+    keep "$work/arrow.ppm" arrow-at-3
     click 128 652 # Command10, "خروج"
     expect_end 0
     ;;
@@ -306,7 +305,7 @@ keys)
     wait_for_arrow 10
     "${as_client[@]}" wtype -k Down 2>"$work/wtype.log" || fail "wtype could not type: $(cat "$work/wtype.log")"
     wait_for_arrow 9
-    keep "$work/arrow.png" arrow-at-9
+    keep "$work/arrow.ppm" arrow-at-9
     ;;
 fullscreen)
     start_sway
@@ -317,16 +316,16 @@ fullscreen)
     # wherever it was not drawn.
     deadline=$((SECONDS + 5))
     while :; do
-        shoot "$work/fullscreen.png"
-        black=$(convert "$work/fullscreen.png" -crop 1198x800+41+0 -fill white +opaque '#000000' \
+        shoot "$work/fullscreen.ppm"
+        black=$(convert "$work/fullscreen.ppm" -crop 1198x800+41+0 -fill white +opaque '#000000' \
             -format '%[fx:round(100 * (1 - mean))]' info:) || fail "cannot read the screenshot"
         [ "$black" -le 2 ] || [ "$SECONDS" -ge "$deadline" ] && break
     done
-    keep "$work/fullscreen.png" fullscreen
+    keep "$work/fullscreen.ppm" fullscreen
     [ "$black" -le 2 ] || fail "full screen $black % of the form's place is black: the form is not drawn whole"
-    for x in 10 1270; do expect_colour "$work/fullscreen.png" "$x" 400 000000 "the black bar"; done
+    for x in 10 1270; do expect_colour "$work/fullscreen.ppm" "$x" 400 000000 "the black bar"; done
     # The arrow, level with button 10, at its place in the scaled form.
-    is_red "$work/fullscreen.png" $((39 + 900 * 1202 / 1020)) $((148 * 800 / 679)) \
+    is_red "$work/fullscreen.ppm" $((39 + 900 * 1202 / 1020)) $((148 * 800 / 679)) \
         || fail "full screen the arrow is not at its place in the scaled form"
     ;;
 output_scale)
@@ -339,18 +338,18 @@ output_scale)
     # block) is not.
     deadline=$((SECONDS + 5))
     while :; do
-        shoot "$work/scale-2.png"
-        [ "$(identify -format '%wx%h' "$work/scale-2.png")" = 2040x1358 ] \
-            || fail "the capture at scale 2 is $(identify -format '%wx%h' "$work/scale-2.png"), not 2040x1358"
-        detail=$(convert "$work/scale-2.png" \( +clone -sample 50% -sample 200% \) -compose difference -composite \
+        shoot "$work/scale-2.ppm"
+        [ "$(identify -format '%wx%h' "$work/scale-2.ppm")" = 2040x1358 ] \
+            || fail "the capture at scale 2 is $(identify -format '%wx%h' "$work/scale-2.ppm"), not 2040x1358"
+        detail=$(convert "$work/scale-2.ppm" \( +clone -sample 50% -sample 200% \) -compose difference -composite \
             -threshold 0 -format '%[fx:round(100 * mean)]' info:) || fail "cannot read the screenshot"
         [ "$detail" -ge 25 ] || [ "$SECONDS" -ge "$deadline" ] && break
     done
-    keep "$work/scale-2.png" scale-2
+    keep "$work/scale-2.ppm" scale-2
     [ "$detail" -ge 25 ] || fail "at scale 2 only $detail % of the pixels differ from the first of their 2x2 block:" \
         "the window is drawn at half the output's density and doubled (blocky), not at its density"
     # The arrow rests with its body through the form's pixel 900,148: at 1800,296 here.
-    is_red "$work/scale-2.png" 1800 296 || fail "at scale 2 the arrow is not at twice its place"
+    is_red "$work/scale-2.ppm" 1800 296 || fail "at scale 2 the arrow is not at twice its place"
     ;;
 *) fail "unknown case $case_name" ;;
 esac
