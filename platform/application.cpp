@@ -47,7 +47,9 @@ constexpr PixelPoint kOutsideTheForm { -1, -1 };
 void report_failure(const std::string& program_name, const std::string& message)
 {
     std::cerr << program_name << ": " << message << std::endl;
-    if (SDL_WasInit(SDL_INIT_VIDEO) != 0)
+    // A box where a display answered, though SDL may not have opened it (a palette display under
+    // SDL3): SDL shows one without its video started. Where none can be shown the line is all.
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0 || desktop::display_depth())
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, program_name.c_str(), message.c_str(), nullptr);
 }
 
@@ -69,9 +71,12 @@ Application::Application(std::string program_name, WindowOptions options)
     if (has_x11 && !has_wayland)
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
 #endif
-    if (SDL_Init(SDL_INIT_VIDEO) != 0)
-        throw StartupError(
-            std::string("cannot open a display (") + SDL_GetError() + "); start it from a desktop session");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        std::string const reason = SDL_GetError();
+        if (auto const depth = desktop::display_depth(); depth && *depth < 24)
+            throw too_few_colours(*depth);
+        throw StartupError("cannot open a display (" + reason + "); start it from a desktop session");
+    }
     // Without a display SDL falls back to drawing nowhere; the game would run unseen.
     std::string_view const driver = SDL_GetCurrentVideoDriver();
     if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {

@@ -34,12 +34,8 @@ GameWindow::GameWindow(
     // A palette display (256 colours or fewer) has a format SDL2 does not name; SDL3 names it with
     // its depth. The message is the same either way.
     int const depth = SDL_BITSPERPIXEL(SDL_GetWindowPixelFormat(m_window));
-    if (depth < 24) {
-        std::string const shown
-            = depth > 0 ? "too few colours (only " + std::to_string(depth) + "-bit)" : "too few colours";
-        throw StartupError("the display shows " + shown
-            + "; the game needs 24-bit or 32-bit colour (choose millions of colours in the display settings)");
-    }
+    if (depth < 24)
+        throw too_few_colours(depth);
     desktop::dress(m_window, form.caption(), icons);
 
     double const scale = options.scale.value_or(desktop::scale_factor(m_window));
