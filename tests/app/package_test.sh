@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The Debian package as a parent installs it: CPack writes it from the build; it holds the program,
-# its menu entry, metainfo, icons at every size, manual page and copyright; lintian, appstreamcli
-# and desktop-file-validate find nothing wrong; and the program taken out of it plays in a real
-# window (real_window_test.sh) and ends with a click on "خروج".
+# its menu entry, metainfo, icons at every size, manual page and copyright; it depends on the
+# packages of this system that hold the program's libraries, and on the faces; lintian,
+# appstreamcli and desktop-file-validate find nothing wrong but the tags kept below by name; and
+# the program taken out of it plays in a real window (real_window_test.sh) and ends with a click
+# on "خروج".
 #   package_test.sh BUILD_DIR VERSION REAL_WINDOW_TEST
 set -euo pipefail
 build=$1
@@ -19,8 +21,9 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 #   but none of its calls to a function glibc can check has a size the compiler knows (poll and
 #   memmove get theirs at run time, std::to_string calls vsnprintf through a pointer), so no call
 #   becomes a checked __*_chk one for lintian to find;
-# - appstream-metadata-validation-failed: the lintian of Debian 13 and later runs appstreamcli validate-tree,
-#   which fails on AppStream 1.0's warning kept below; the test runs it itself, tag by tag.
+# - appstream-metadata-validation-failed: the lintian of Debian 13 and later runs appstreamcli
+#   validate-tree, which fails on AppStream 1.0's warning kept below; the test runs it itself, tag
+#   by tag.
 kept_lintian_tags="initial-upload-closes-no-bugs hardening-no-fortify-functions appstream-metadata-validation-failed"
 # Kept on purpose: AppStream 1.0 asks for a homepage, and the game has none (docs/packaging.md).
 kept_appstream_tags=url-homepage-missing
@@ -107,11 +110,14 @@ awk -v kept=" $kept_lintian_tags " '!/^running with root privileges/ && !(/^[A-Z
 # It fails on a warning, so its status says only that it reported something.
 status=0
 appstreamcli validate-tree --no-net "$work/root" >"$work/appstream.log" 2>&1 || status=$?
-grep -qx "$appstream_id.metainfo.xml" "$work/appstream.log" && grep -q 'Validation \(was successful\|failed\)' "$work/appstream.log" \
+grep -qx "$appstream_id.metainfo.xml" "$work/appstream.log" \
+    && grep -q 'Validation \(was successful\|failed\)' "$work/appstream.log" \
     || fail "appstreamcli did not validate the metainfo: $(cat "$work/appstream.log")"
-awk -v kept=" $kept_appstream_tags " '/^ *[EW]: / && !index(kept, " " $3 " ")' "$work/appstream.log" >"$work/appstream_unkept"
+awk -v kept=" $kept_appstream_tags " '/^ *[EW]: / && !index(kept, " " $3 " ")' \
+    "$work/appstream.log" >"$work/appstream_unkept"
 [ ! -s "$work/appstream_unkept" ] || fail "appstreamcli: $(cat "$work/appstream_unkept")"
-[ "$status" -eq 0 ] || grep -q '^ *[EW]: ' "$work/appstream.log" || fail "appstreamcli failed (status $status): $(cat "$work/appstream.log")"
+[ "$status" -eq 0 ] || grep -q '^ *[EW]: ' "$work/appstream.log" \
+    || fail "appstreamcli failed (status $status): $(cat "$work/appstream.log")"
 desktop-file-validate "$work/root/usr/share/applications/projectdelvano.desktop" >"$work/desktop.log" 2>&1 \
     && [ ! -s "$work/desktop.log" ] || fail "desktop-file-validate: $(cat "$work/desktop.log")"
 
