@@ -56,8 +56,6 @@ Application::Application(std::string program_name, WindowOptions options)
     , m_options(options)
 {
     desktop::prepare();
-    // Draw into the window's own framebuffer: no GPU emulation behind it.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     // The click that brings the window to the front counts: a child's first click is a shot.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -80,6 +78,12 @@ Application::Application(std::string program_name, WindowOptions options)
         SDL_Quit();
         throw StartupError("cannot open a display (no display answered); start it from a desktop session");
     }
+    // Where the driver has a framebuffer of its own (X11's shared-memory images), draw into it
+    // rather than through a GPU's texture, which on a machine without one is emulated in software
+    // at some cost to start-up. Drivers without one (Wayland) draw through a renderer instead
+    // (WindowCanvas). The hint is read when the window's surface is first made.
+    if (driver == "x11")
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     desktop::watch(m_program_name);
 }
 
@@ -89,6 +93,8 @@ int Application::run(Form& form, std::span<const std::span<const std::byte>> ico
     for (auto const& png : icon_pngs)
         icons.push_back(decode_picture(png, "of the program's icon"));
     m_window.emplace(form, m_options, icons);
+    if (auto const& notice = m_window->reduced_scale_notice())
+        std::cerr << m_program_name << ": " << *notice << std::endl;
     try {
         form.load();
         m_window->show();
@@ -138,9 +144,11 @@ void Application::handle(Form& form, const SDL_Event& event)
         form.unload();
         break;
     case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+        // The display lost the window's picture, or its size or density changed: all of it again.
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             PixelSize const size = form.client_size();
             form.invalidate({ 0, 0, size.width, size.height });
+            m_window->redraw_all();
         }
         break;
     case SDL_MOUSEBUTTONDOWN:

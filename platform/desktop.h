@@ -2,11 +2,10 @@
 
 #include "platform/picture.h"
 
+#include <SDL_video.h>
 #include <memory>
 #include <string>
 #include <vector>
-
-struct SDL_Window;
 
 // What the game's window needs from the desktop beyond what SDL does for it, chosen when the
 // program is built: the X11 window manager's conventions on Linux, Windows' own on Windows; on

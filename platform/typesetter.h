@@ -6,6 +6,7 @@
 #include "platform/recent_cache.h"
 #include "platform/surface.h"
 
+#include <SDL_ttf.h>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -13,9 +14,6 @@
 #include <string>
 #include <string_view>
 #include <tuple>
-
-struct SDL_Surface;
-typedef struct _TTF_Font TTF_Font;
 
 namespace platform {
 

@@ -54,7 +54,7 @@ echo running | env "$(no_fonts)" "$formctl" >/dev/null 2>"$work/game.log"
 expect_one_line_and_status_1 "no font for formctl" $? "no installed font"
 
 # Too few colours, and no font, on a display: the message box.
-for depth_and_message in "16;only 16-bit colour" "8;too few colours"; do
+for depth_and_message in "16;too few colours (only 16-bit)" "8;too few colours"; do
     IFS=';' read -r depth message <<<"$depth_and_message"
     start_display 1280x800 "$depth"
     start_game "$game"
