@@ -17,14 +17,10 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 # Kept on purpose, each for its reason:
 # - initial-upload-closes-no-bugs: the package is not uploaded to Debian, so its first changelog
 #   entry closes no "intent to package" bug;
-# - hardening-no-fortify-functions: the program is built with _FORTIFY_SOURCE (cmake/Hardening.cmake),
-#   but none of its calls to a function glibc can check has a size the compiler knows (poll and
-#   memmove get theirs at run time, std::to_string calls vsnprintf through a pointer), so no call
-#   becomes a checked __*_chk one for lintian to find;
 # - appstream-metadata-validation-failed: the lintian of Debian 13 and later runs appstreamcli
 #   validate-tree, which fails on AppStream 1.0's warning kept below; the test runs it itself, tag
 #   by tag.
-kept_lintian_tags="initial-upload-closes-no-bugs hardening-no-fortify-functions appstream-metadata-validation-failed"
+kept_lintian_tags="initial-upload-closes-no-bugs appstream-metadata-validation-failed"
 # Kept on purpose: AppStream 1.0 asks for a homepage, and the game has none (docs/packaging.md).
 kept_appstream_tags=url-homepage-missing
 appstream_id=io.github.projectdelvano.projectdelvano
