@@ -67,7 +67,9 @@ scaled)
     start_game "$game" --scale 2
     find_window
     [ "$WIDTH" = 2040 ] && [ "$HEIGHT" = 1358 ] || fail "the window is ${WIDTH}x${HEIGHT}, not twice 1020x679"
-    # The arrow rests with its body through the form's pixel 900,148: at 1800,296 here.
+    # The arrow rests with its body through the form's pixel 900,148: at 1800,296 here, once the
+    # first frame has been drawn.
+    for _ in $(seq 100); do is_red 1800 296 && break; done
     is_red 1800 296 || fail "the arrow does not show at twice its place: $(colour_at 1800 296)"
     shoot_and_see_the_arrow_fly 2
     click $((128 * 2)) $((652 * 2))
