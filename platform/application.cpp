@@ -47,7 +47,9 @@ constexpr PixelPoint kOutsideTheForm { -1, -1 };
 void report_failure(const std::string& program_name, const std::string& message)
 {
     std::cerr << program_name << ": " << message << std::endl;
-    if (SDL_WasInit(SDL_INIT_VIDEO) != 0)
+    // A box where a display answered, though SDL may not have opened it (a palette display under
+    // SDL3): SDL shows one without its video started. Where none can be shown the line is all.
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0 || desktop::display_depth())
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, program_name.c_str(), message.c_str(), nullptr);
 }
 
@@ -56,8 +58,6 @@ Application::Application(std::string program_name, WindowOptions options)
     , m_options(options)
 {
     desktop::prepare();
-    // Draw into the window's own framebuffer: no GPU emulation behind it.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     // The click that brings the window to the front counts: a child's first click is a shot.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -71,15 +71,24 @@ Application::Application(std::string program_name, WindowOptions options)
     if (has_x11 && !has_wayland)
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
 #endif
-    if (SDL_Init(SDL_INIT_VIDEO) != 0)
-        throw StartupError(
-            std::string("cannot open a display (") + SDL_GetError() + "); start it from a desktop session");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        std::string const reason = SDL_GetError();
+        if (auto const depth = desktop::display_depth(); depth && *depth < 24)
+            throw too_few_colours(*depth);
+        throw StartupError("cannot open a display (" + reason + "); start it from a desktop session");
+    }
     // Without a display SDL falls back to drawing nowhere; the game would run unseen.
     std::string_view const driver = SDL_GetCurrentVideoDriver();
     if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
         SDL_Quit();
         throw StartupError("cannot open a display (no display answered); start it from a desktop session");
     }
+    // Where the driver has a framebuffer of its own (X11's shared-memory images), draw into it
+    // rather than through a GPU's texture, which on a machine without one is emulated in software
+    // at some cost to start-up. Drivers without one (Wayland) draw through a renderer instead
+    // (WindowCanvas). The hint is read when the window's surface is first made.
+    if (driver == "x11")
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     desktop::watch(m_program_name);
 }
 
@@ -89,6 +98,8 @@ int Application::run(Form& form, std::span<const std::span<const std::byte>> ico
     for (auto const& png : icon_pngs)
         icons.push_back(decode_picture(png, "of the program's icon"));
     m_window.emplace(form, m_options, icons);
+    if (auto const& notice = m_window->reduced_scale_notice())
+        std::cerr << m_program_name << ": " << *notice << std::endl;
     try {
         form.load();
         m_window->show();
@@ -138,9 +149,11 @@ void Application::handle(Form& form, const SDL_Event& event)
         form.unload();
         break;
     case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+        // The display lost the window's picture, or its size or density changed: all of it again.
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             PixelSize const size = form.client_size();
             form.invalidate({ 0, 0, size.width, size.height });
+            m_window->redraw_all();
         }
         break;
     case SDL_MOUSEBUTTONDOWN:

@@ -6,14 +6,13 @@
 #include "platform/typesetter.h"
 #include "platform/window_options.h"
 
+#include <SDL_events.h>
 #include <cstddef>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
-
-union SDL_Event;
 
 namespace platform {
 

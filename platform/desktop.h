@@ -2,11 +2,11 @@
 
 #include "platform/picture.h"
 
+#include <SDL_video.h>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
-
-struct SDL_Window;
 
 // What the game's window needs from the desktop beyond what SDL does for it, chosen when the
 // program is built: the X11 window manager's conventions on Linux, Windows' own on Windows; on
@@ -20,6 +20,11 @@ void prepare();
 // program at once with one line on standard error naming the program, and a hang-up signal
 // (the terminal closed) ends it as a close of the window would.
 void watch(const std::string& program_name);
+
+// The colour depth of the display the program would open, where the desktop tells it without
+// SDL (X11: the default screen's); none where it cannot. For a display SDL will not open: SDL3
+// opens no palette display at all.
+std::optional<int> display_depth();
 
 // True once another program has destroyed the window: the program should end.
 bool is_window_destroyed();

@@ -13,6 +13,11 @@ void watch(const std::string&)
 {
 }
 
+std::optional<int> display_depth()
+{
+    return std::nullopt;
+}
+
 bool is_window_destroyed()
 {
     return false;

@@ -63,6 +63,11 @@ void watch(const std::string&)
 
 // Only the thread that made a window can destroy it on Windows; another program can only ask it
 // to close, which ends the game as the close box does.
+std::optional<int> display_depth()
+{
+    return std::nullopt;
+}
+
 bool is_window_destroyed()
 {
     return false;

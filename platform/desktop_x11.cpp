@@ -118,6 +118,16 @@ void watch(const std::string& program_name)
     sigaction(SIGHUP, &hang_up, nullptr);
 }
 
+std::optional<int> display_depth()
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return std::nullopt;
+    int const depth = DefaultDepth(display, DefaultScreen(display));
+    XCloseDisplay(display);
+    return depth;
+}
+
 bool is_window_destroyed()
 {
     return g_window_destroyed;

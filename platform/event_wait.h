@@ -1,9 +1,8 @@
 #pragma once
 
+#include <SDL_events.h>
+#include <SDL_video.h>
 #include <chrono>
-
-struct SDL_Window;
-union SDL_Event;
 
 namespace platform {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 
 namespace platform {
 
@@ -73,6 +74,22 @@ PixelSize window_size(PixelSize frame, double scale, PixelSize usable, Decoratio
         return std::max(1, room > 0 ? std::min(scaled, static_cast<int>(room)) : scaled);
     };
     return { length(frame.width, room_width), length(frame.height, room_height) };
+}
+
+std::optional<std::string> reduced_scale_notice(PixelSize frame, double scale, PixelSize window, PixelSize usable)
+{
+    auto const asked = [&](int length) { return static_cast<int>(std::lround(length * scale)); };
+    PixelSize const asked_size { asked(frame.width), asked(frame.height) };
+    if (window.width >= asked_size.width && window.height >= asked_size.height)
+        return std::nullopt;
+    auto const size = [](PixelSize s) { return std::to_string(s.width) + "x" + std::to_string(s.height); };
+    char shown_scale[16];
+    std::snprintf(shown_scale, sizeof shown_scale, "%.2f", static_cast<double>(window.width) / frame.width);
+    char asked_scale[16];
+    std::snprintf(asked_scale, sizeof asked_scale, "%g", scale);
+    return "--scale " + std::string(asked_scale) + " asks for a window of " + size(asked_size)
+        + ", larger than the screen can show (" + size(usable) + " with the window's borders); it is " + size(window)
+        + " instead, scale " + shown_scale;
 }
 
 }

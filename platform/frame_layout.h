@@ -3,6 +3,7 @@
 #include "platform/units.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -39,5 +40,10 @@ struct Decorations {
 // else the desktop's; smaller, with the same proportions, when that would not fit the usable
 // area of the screen with the window's decorations.
 PixelSize window_size(PixelSize frame, double scale, PixelSize usable, Decorations decorations);
+
+// What the player is told when the window for their --scale had to be made smaller to fit the
+// screen (the window's size from window_size): one line saying to what and why. None when the
+// window is as large as asked.
+std::optional<std::string> reduced_scale_notice(PixelSize frame, double scale, PixelSize window, PixelSize usable);
 
 }

@@ -2,10 +2,9 @@
 
 #include "platform/frame_layout.h"
 
+#include <SDL_surface.h>
 #include <cstdint>
 #include <vector>
-
-struct SDL_Surface;
 
 namespace platform {
 

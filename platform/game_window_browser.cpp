@@ -76,11 +76,6 @@ bool GameWindow::toggle_fullscreen()
     return true;
 }
 
-SDL_Surface& GameWindow::surface() const
-{
-    return *m_frame;
-}
-
 void GameWindow::lay_out(Form& form, SDL_Surface&)
 {
     m_scaler.emplace(FrameLayout::fit(m_form_size, m_form_size));
@@ -91,7 +86,7 @@ void GameWindow::present(Form& form, Typesetter& typesetter, ScaledBitmaps& scal
 {
     bool const is_first = !m_scaler;
     if (is_first)
-        lay_out(form, surface());
+        lay_out(form, *m_frame);
     if (!form.has_damage())
         return;
     PixelRect const whole { 0, 0, m_form_size.width, m_form_size.height };

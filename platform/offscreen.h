@@ -4,11 +4,10 @@
 #include "platform/surface.h"
 #include "platform/units.h"
 
+#include <SDL_surface.h>
 #include <cstdint>
 #include <memory>
 #include <string>
-
-struct SDL_Surface;
 
 namespace platform {
 

@@ -3,13 +3,12 @@
 #include "platform/surface.h"
 #include "platform/units.h"
 
+#include <SDL_surface.h>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
-
-struct SDL_Surface;
 
 namespace platform {
 

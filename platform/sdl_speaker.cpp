@@ -78,6 +78,12 @@ void SdlSpeaker::probe_output()
     m_device_changed.notify_all();
 }
 
+AudioFormat SdlSpeaker::device_format()
+{
+    std::lock_guard lock(m_device_mutex);
+    return m_format;
+}
+
 bool SdlSpeaker::has_device()
 {
     std::unique_lock lock(m_device_mutex);
@@ -109,21 +115,26 @@ bool SdlSpeaker::open_device()
         return true;
     if (!m_is_audio_initialised)
         return false;
+    AudioFormat const preferred;
     SDL_AudioSpec wanted {};
-    wanted.freq = sample_rate;
-    wanted.format = AUDIO_F32SYS;
-    wanted.channels = 1;
+    wanted.freq = preferred.rate;
+    wanted.format = preferred.sample_format;
+    wanted.channels = static_cast<Uint8>(preferred.channels);
     wanted.samples = device_buffer_samples;
     wanted.callback = &SdlSpeaker::fill_device_buffer;
     wanted.userdata = this;
-    // No changes allowed: SDL converts to whatever the hardware takes.
-    m_device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    // The device's own rate, format and channels, whatever they are: the tones are made for them.
+    SDL_AudioSpec obtained {};
+    m_device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained,
+        SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_FORMAT_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
     if (m_device == 0) {
         if (!m_has_warned)
             warn_no_sound(SDL_GetError());
         m_has_warned = true;
         return false;
     }
+    m_format = AudioFormat::of(obtained);
+    m_mix.assign(obtained.samples, 0.0f);
     SDL_PauseAudioDevice(m_device, 0);
     m_device_changed.notify_all();
     return true;
@@ -139,10 +150,7 @@ void SdlSpeaker::close_device()
 
 void SdlSpeaker::beep(Tone tone)
 {
-    if (!m_is_audio_initialised)
-        return;
-    std::vector<float> samples = render_tone(tone, sample_rate);
-    if (samples.empty())
+    if (!m_is_audio_initialised || tone.frequency_hz <= 0 || tone.duration_ms <= 0)
         return;
 
     auto const ends = std::chrono::steady_clock::now() + std::chrono::milliseconds(tone.duration_ms);
@@ -150,6 +158,7 @@ void SdlSpeaker::beep(Tone tone)
     std::lock_guard lock(m_device_mutex);
     if ((m_is_probed && !m_has_output) || !open_device())
         return;
+    std::vector<float> samples = render_tone(tone, m_format.rate);
     m_quiet_from = std::max(m_quiet_from, ends + quiet_before_closing);
     SDL_LockAudioDevice(m_device);
     m_mixer.start(std::move(samples));
@@ -183,7 +192,17 @@ void SdlSpeaker::close_when_quiet(std::stop_token stop)
 void SDLCALL SdlSpeaker::fill_device_buffer(void* speaker, Uint8* buffer, int length)
 {
     auto& self = *static_cast<SdlSpeaker*>(speaker);
-    self.m_mixer.pull(std::span(reinterpret_cast<float*>(buffer), static_cast<std::size_t>(length) / sizeof(float)));
+    std::span<Uint8> device(buffer, static_cast<std::size_t>(length));
+    std::size_t const frame_size = self.m_format.bytes_per_frame();
+    while (frame_size > 0 && device.size() >= frame_size) {
+        std::span<float> const mix
+            = std::span(self.m_mix).first(std::min(self.m_mix.size(), device.size() / frame_size));
+        if (mix.empty())
+            break;
+        self.m_mixer.pull(mix);
+        write_frames(mix, self.m_format, device);
+        device = device.subspan(mix.size() * frame_size);
+    }
     if (self.m_mixer.is_idle() && self.m_has_tones_under_way) {
         {
             std::lock_guard lock(self.m_drain_mutex);

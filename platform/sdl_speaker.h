@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/audio_format.h"
 #include "platform/speaker.h"
 #include "platform/tone.h"
 
@@ -11,6 +12,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace platform {
 
@@ -28,9 +30,6 @@ namespace platform {
 // planned end, should the device stop pulling), then the device is closed.
 class SdlSpeaker final : public Speaker {
 public:
-    // The device is fed 32-bit float mono samples at this rate.
-    static constexpr int sample_rate = 48000;
-
     // The program's name starts the warning line when there is no audio output.
     explicit SdlSpeaker(std::string program_name);
     ~SdlSpeaker() override;
@@ -42,6 +41,9 @@ public:
     // Whether an audio output was found; without one every beep is silent. Waits for the first
     // look at the output, which runs in the background while the game starts.
     bool has_device();
+    // The samples the device takes, as it reported them when it last opened: the tones are made
+    // at its rate and written in its sample format and channels, so that nothing is converted.
+    AudioFormat device_format();
 
 private:
     static void SDLCALL fill_device_buffer(void* speaker, Uint8* buffer, int length);
@@ -64,10 +66,13 @@ private:
     bool m_has_warned = false;
     std::condition_variable_any m_device_changed;
     SDL_AudioDeviceID m_device = 0;
+    AudioFormat m_format;
     std::chrono::steady_clock::time_point m_quiet_from;
 
-    // Shared with the audio thread, guarded by the device's lock (SDL_LockAudioDevice).
+    // Shared with the audio thread, guarded by the device's lock (SDL_LockAudioDevice): the tones,
+    // and the mono mix of one device buffer before it is written in the device's format.
     Mixer m_mixer;
+    std::vector<float> m_mix;
 
     // Set by beep(); cleared by the audio thread under m_drain_mutex once the mixer runs dry.
     std::atomic<bool> m_has_tones_under_way { false };

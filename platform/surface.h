@@ -1,8 +1,7 @@
 #pragma once
 
+#include <SDL_surface.h>
 #include <memory>
-
-struct SDL_Surface;
 
 namespace platform {
 

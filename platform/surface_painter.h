@@ -2,7 +2,7 @@
 
 #include "platform/painter.h"
 
-struct SDL_Surface;
+#include <SDL_surface.h>
 
 namespace platform {
 

@@ -10,9 +10,25 @@ namespace {
 constexpr std::size_t kRenderedTextsKept = 96;
 }
 
-void Typesetter::FontCloser::operator()(TTF_Font* font) const
+class OpenFont {
+public:
+    explicit OpenFont(TTF_Font* font)
+        : m_font(font)
+    {
+    }
+    ~OpenFont() { TTF_CloseFont(m_font); }
+    OpenFont(const OpenFont&) = delete;
+    OpenFont& operator=(const OpenFont&) = delete;
+
+    TTF_Font* get() const { return m_font; }
+
+private:
+    TTF_Font* m_font;
+};
+
+void Typesetter::FontCloser::operator()(OpenFont* font) const
 {
-    TTF_CloseFont(font);
+    delete font;
 }
 
 Typesetter::Library::Library()
@@ -43,18 +59,19 @@ Typesetter::Chosen Typesetter::open(const FontSpec& font, std::string_view text)
     bool const made_bold = choice.bold && choice.file.find("Bold") == std::string::npos;
     Face& face = m_faces[std::make_tuple(choice.file, script, made_bold)];
     if (!face.font) {
-        face.font.reset(choice.is_built_in()
-                ? TTF_OpenFontRW(SDL_RWFromConstMem(choice.bytes.data(), static_cast<int>(choice.bytes.size())), 1,
-                    choice.pixel_size)
-                : TTF_OpenFont(choice.file.c_str(), choice.pixel_size));
-        if (!face.font)
+        TTF_Font* opened = choice.is_built_in()
+            ? TTF_OpenFontRW(
+                SDL_RWFromConstMem(choice.bytes.data(), static_cast<int>(choice.bytes.size())), 1, choice.pixel_size)
+            : TTF_OpenFont(choice.file.c_str(), choice.pixel_size);
+        if (!opened)
             throw FontError("cannot open the font " + choice.file + ": " + TTF_GetError());
+        face.font.reset(new OpenFont(opened));
         face.pixel_size = choice.pixel_size;
         if (made_bold)
-            TTF_SetFontStyle(face.font.get(), TTF_STYLE_BOLD);
+            TTF_SetFontStyle(face.font->get(), TTF_STYLE_BOLD);
         if (script == Script::Arabic) {
-            TTF_SetFontScriptName(face.font.get(), "Arab");
-            TTF_SetFontDirection(face.font.get(), TTF_DIRECTION_RTL);
+            TTF_SetFontScriptName(face.font->get(), "Arab");
+            TTF_SetFontDirection(face.font->get(), TTF_DIRECTION_RTL);
         }
     }
     Chosen const chosen { &face, choice.pixel_size };
@@ -62,20 +79,20 @@ Typesetter::Chosen Typesetter::open(const FontSpec& font, std::string_view text)
     return chosen;
 }
 
-TTF_Font* Typesetter::sized(const Chosen& chosen)
+OpenFont& Typesetter::sized(const Chosen& chosen)
 {
     Face& face = *chosen.face;
     if (face.pixel_size != chosen.pixel_size) {
-        if (TTF_SetFontSize(face.font.get(), chosen.pixel_size) != 0)
+        if (TTF_SetFontSize(face.font->get(), chosen.pixel_size) != 0)
             throw FontError("cannot set a font to " + std::to_string(chosen.pixel_size) + " pixels: " + TTF_GetError());
         face.pixel_size = chosen.pixel_size;
     }
-    return face.font.get();
+    return *face.font;
 }
 
 PixelSize Typesetter::measure(const FontSpec& font, std::string_view text)
 {
-    TTF_Font* face = sized(open(font, text));
+    TTF_Font* face = sized(open(font, text)).get();
     int width = 0;
     int height = TTF_FontHeight(face);
     if (!text.empty() && TTF_SizeUTF8(face, std::string(text).c_str(), &width, &height) != 0)
@@ -92,11 +109,11 @@ SDL_Surface* Typesetter::render(const FontSpec& font, std::string_view text, std
     return m_rendered.obtain(key, [&] { return rasterise(sized(chosen), key.text, rgb); }).get();
 }
 
-SurfacePtr Typesetter::rasterise(TTF_Font* face, const std::string& text, std::uint32_t rgb)
+SurfacePtr Typesetter::rasterise(OpenFont& face, const std::string& text, std::uint32_t rgb)
 {
     SDL_Color const colour { static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8), static_cast<Uint8>(rgb),
         255 };
-    SurfacePtr surface(TTF_RenderUTF8_Blended(face, text.c_str(), colour));
+    SurfacePtr surface(TTF_RenderUTF8_Blended(face.get(), text.c_str(), colour));
     if (!surface)
         throw FontError(std::string("cannot render a text: ") + TTF_GetError());
     return surface;

@@ -14,10 +14,11 @@
 #include <string_view>
 #include <tuple>
 
-struct SDL_Surface;
-typedef struct _TTF_Font TTF_Font;
-
 namespace platform {
+
+// A font file open in SDL_ttf. SDL_ttf's own type stays in typesetter.cpp: its header brings all of
+// SDL's, whose SDL_main renames the program's main on Windows.
+class OpenFont;
 
 // Lays out and renders texts with SDL_ttf, Arabic shaped and joined right to left.
 // Each font file is opened once for each script and set to the size a text asks for before it is
@@ -43,9 +44,9 @@ private:
         Library& operator=(const Library&) = delete;
     };
     struct FontCloser {
-        void operator()(TTF_Font* font) const;
+        void operator()(OpenFont* font) const;
     };
-    using FontPtr = std::unique_ptr<TTF_Font, FontCloser>;
+    using FontPtr = std::unique_ptr<OpenFont, FontCloser>;
 
     // An open face and the pixel size it is set to.
     struct Face {
@@ -60,8 +61,8 @@ private:
 
     Chosen open(const FontSpec& font, std::string_view text);
     // The chosen face, set to its size.
-    static TTF_Font* sized(const Chosen& chosen);
-    static SurfacePtr rasterise(TTF_Font* face, const std::string& text, std::uint32_t rgb);
+    static OpenFont& sized(const Chosen& chosen);
+    static SurfacePtr rasterise(OpenFont& face, const std::string& text, std::uint32_t rgb);
 
     struct RenderedKey {
         Face* face;

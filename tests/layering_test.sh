@@ -2,7 +2,8 @@
 # The layers depend one way: game -> form -> platform. The scripted driver (platform/script) stands
 # beside the game, for tools and tests, and the game program never includes it. The build enforces
 # most of this through each library's include root; this check names every include that runs the
-# wrong way, SDL included where only the runtime should touch it.
+# wrong way, SDL included where only the runtime should touch it, and any library type declared by
+# hand.
 #   layering_test.sh SOURCE_DIR
 set -uo pipefail
 cd "$1" || exit 2
@@ -34,5 +35,12 @@ for rule in "${rules[@]}"; do
         fi
     done
 done
+# A library's types come from the library's own headers: a declaration written here by hand breaks
+# the build when a release names or defines the type differently (SDL_ttf 2.24 did, for TTF_Font).
+while IFS= read -r declaration; do
+    echo "FAIL: $declaration: declares a library's type by hand; include the library's header" >&2
+    failures=$((failures + 1))
+done < <(grep -rnE '^[[:space:]]*(typedef[[:space:]]+)?(struct|union)[[:space:]]+_?(SDL|TTF|IMG|Fc|X[A-Z])[A-Za-z0-9_]*([[:space:]]+[A-Za-z0-9_]+)?[[:space:]]*;' \
+    platform form game app bench tests --include='*.h' --include='*.cpp')
 [ "$failures" = 0 ] || exit 1
-echo "PASS: every include runs down the layers"
+echo "PASS: every include runs down the layers, and every library type comes from its header"

@@ -24,16 +24,19 @@ CONF
     echo "FONTCONFIG_FILE=$work/fonts.conf"
 }
 
-# expect_message_box WHAT PATTERN: the game shows its message in a box titled with its name;
-# Return closes it and the game ends with status 1 and the same line on standard error.
+# expect_message_box WHAT PATTERN [BOX_OPTIONAL]: the game shows its message in a box titled with
+# its name; Return closes it and the game ends with status 1 and the same line on standard error.
+# With BOX_OPTIONAL, a game that ends without a box passes on its line alone: SDL3 opens no palette
+# display, and its box may not show on one either.
 expect_message_box() {
-    local what=$1 pattern=$2
+    local what=$1 pattern=$2 box_optional=${3:-}
     local box=""
     # The box's title is UTF-8 text that xdotool cannot search; xwininfo lists it. Asked again at
-    # once until it shows, for ten seconds at most.
-    box=$(timeout 10 bash -c 'until xwininfo -root -children | grep "\"projectdelvano\":"; do :; done' | awk '{ print $1 }')
-    [ -n "$box" ] || fail "$what: no message box: $(cat "$work/game.log")"
-    xdotool key --window "$box" Return 2>/dev/null
+    # once until it shows, for ten seconds at most, or until the game has ended without one.
+    box=$(timeout 10 bash -c 'until xwininfo -root -children | grep "\"projectdelvano\":"; do
+        [ -n "$1" ] && ! kill -0 "$2" 2>/dev/null && break; done' _ "$box_optional" "$game_pid" | awk '{ print $1 }')
+    [ -n "$box" ] || [ -n "$box_optional" ] || fail "$what: no message box: $(cat "$work/game.log")"
+    [ -z "$box" ] || xdotool key --window "$box" Return 2>/dev/null
     timeout 5 tail --pid="$game_pid" -f /dev/null || fail "$what: the game still runs after the message box"
     local status=0
     wait "$game_pid" || status=$?
@@ -54,11 +57,11 @@ echo running | env "$(no_fonts)" "$formctl" >/dev/null 2>"$work/game.log"
 expect_one_line_and_status_1 "no font for formctl" $? "no installed font"
 
 # Too few colours, and no font, on a display: the message box.
-for depth_and_message in "16;only 16-bit colour" "8;too few colours"; do
-    IFS=';' read -r depth message <<<"$depth_and_message"
+for depth_and_message in "16;too few colours (only 16-bit);" "8;too few colours;box optional"; do
+    IFS=';' read -r depth message box_optional <<<"$depth_and_message"
     start_display 1280x800 "$depth"
     start_game "$game"
-    expect_message_box "$depth-bit display" "$message"
+    expect_message_box "$depth-bit display" "$message" "$box_optional"
     kill "$xvfb_pid"
     wait "$xvfb_pid" 2>/dev/null
     xvfb_pid=""

@@ -6,6 +6,8 @@
 # actions:      the manager offers closing and moving, not maximising, and reads the decorations
 #               asked for: title bar, border and window menu.
 # fullscreen:   F11 shows the form full screen, centred, black bars at the sides, and back.
+# fullscreen_from_start: with --fullscreen the first screen is the whole form, scaled, not only
+#               the parts that change later.
 # first_click:  after the focus went to another window, one click on "خروج" ends the game.
 set -uo pipefail
 game=$1
@@ -74,6 +76,32 @@ fullscreen)
         [ "$(colour_at "$x" 540)" != 000000 ] || fail "the form does not show at $x,540"
     done
     # "خروج" at its place in the scaled form.
+    click $((149 + 128 * 1622 / 1020)) $((652 * 1080 / 679))
+    expect_end 0
+    ;;
+fullscreen_from_start)
+    start_display 1920x1080
+    start_window_manager
+    start_game "$game" --fullscreen
+    find_window
+    for _ in $(seq 500); do
+        eval "$(xdotool getwindowgeometry --shell "$window")"
+        [ "$WIDTH" = 1920 ] && break
+    done
+    [ "$WIDTH" = 1920 ] && [ "$HEIGHT" = 1080 ] || fail "full screen from the start the window is ${WIDTH}x${HEIGHT}"
+    # The whole garden shows, not only the parts that change later: no point of a grid over the
+    # scaled form (x 149 to 1771) is left black.
+    points=""
+    for x in 180 400 620 840 1060 1280 1500 1740; do
+        for y in 30 200 380 560 740 920 1060; do points+="%[hex:p{$x,$y}] "; done
+    done
+    for _ in $(seq 50); do
+        import -window "$window" -depth 8 "$work/screen.png" || fail "no screenshot of the window"
+        black=$(convert "$work/screen.png" -format "$points" info: | tr ' ' '\n' | grep -c '^000000')
+        [ "$black" = 0 ] && break
+    done
+    [ "$black" = 0 ] || fail "$black of 56 points over the garden are black full screen from the start"
+    [ "$(colour_at 10 540)" = 000000 ] || fail "no black bar at 10,540: $(colour_at 10 540)"
     click $((149 + 128 * 1622 / 1020)) $((652 * 1080 / 679))
     expect_end 0
     ;;

@@ -1,3 +1,4 @@
+#include "platform/audio_format.h"
 #include "platform/sdl_speaker.h"
 #include "platform/tone.h"
 
@@ -5,9 +6,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <numbers>
 #include <optional>
 #include <string>
@@ -15,11 +19,13 @@
 
 namespace {
 
+using platform::AudioFormat;
 using platform::Mixer;
 using platform::render_tone;
 using platform::SdlSpeaker;
 using platform::Tone;
 using platform::tone_amplitude;
+using platform::write_frames;
 
 constexpr int rate = 48000;
 
@@ -177,6 +183,117 @@ TEST(Mixer, ManyTonesAtOnceStayWithinFullScale)
     }
 }
 
+// The first channel of samples in a device's format, as levels of full scale 1; and whether every
+// other channel of each frame carries the same sample.
+struct DecodedSamples {
+    std::vector<float> levels;
+    bool channels_agree = true;
+};
+
+DecodedSamples decode(std::span<const Uint8> bytes, const AudioFormat& format)
+{
+    const std::size_t sample_size = format.bytes_per_sample();
+    const SDL_AudioFormat sample_format = format.sample_format;
+    const auto level_at_byte = [&](std::size_t offset) {
+        std::uint32_t bits = 0;
+        for (std::size_t byte = 0; byte < sample_size; ++byte) {
+            const std::size_t shift = 8 * (SDL_AUDIO_ISBIGENDIAN(sample_format) ? sample_size - 1 - byte : byte);
+            bits |= static_cast<std::uint32_t>(bytes[offset + byte]) << shift;
+        }
+        if (SDL_AUDIO_ISFLOAT(sample_format)) {
+            float level = 0;
+            std::memcpy(&level, &bits, sizeof level);
+            return level;
+        }
+        const int bit_size = SDL_AUDIO_BITSIZE(sample_format);
+        const std::int64_t half = std::int64_t { 1 } << (bit_size - 1);
+        std::int64_t value = bits;
+        if (SDL_AUDIO_ISSIGNED(sample_format))
+            value = value >= half ? value - 2 * half : value;
+        else
+            value -= half;
+        return static_cast<float>(static_cast<double>(value) / static_cast<double>(half - 1));
+    };
+    DecodedSamples decoded;
+    const std::size_t frame_size = format.bytes_per_frame();
+    for (std::size_t frame = 0; frame + frame_size <= bytes.size(); frame += frame_size) {
+        const float first = level_at_byte(frame);
+        decoded.levels.push_back(first);
+        for (int channel = 1; channel < format.channels; ++channel)
+            decoded.channels_agree = decoded.channels_agree && level_at_byte(frame + channel * sample_size) == first;
+    }
+    return decoded;
+}
+
+// The sounding stretch of the samples, from the first sample above silence to the last.
+std::span<const float> sounding(const std::vector<float>& samples)
+{
+    const auto is_sound = [](float sample) { return std::abs(sample) > 1e-2f; };
+    const auto first = std::find_if(samples.begin(), samples.end(), is_sound);
+    if (first == samples.end())
+        return {};
+    const auto last = std::find_if(samples.rbegin(), samples.rend(), is_sound).base();
+    return { &*first, static_cast<std::size_t>(last - first) };
+}
+
+// The middle lane's tone, 1000 Hz for 500 ms, as a device of the format plays it.
+void expect_the_middle_lanes_tone(std::span<const float> tone, const AudioFormat& format)
+{
+    EXPECT_NEAR(
+        static_cast<double>(tone.size()), samples_in_ms(500, format.rate), samples_in_ms(500, format.rate) * 0.03);
+    EXPECT_NEAR(frequency_by_zero_crossings(tone, format.rate), 1000, 20);
+    EXPECT_NEAR(level_at(tone, 1000, format.rate), tone_amplitude, tone_amplitude * 0.05);
+}
+
+// Device formats -------------------------------------------------------------------------------
+
+struct NamedFormat {
+    const char* name;
+    AudioFormat format;
+};
+
+class DeviceFormats : public testing::TestWithParam<NamedFormat> { };
+
+TEST_P(DeviceFormats, ATonePlaysAtItsFrequencyAndLengthOnEveryChannel)
+{
+    const AudioFormat format = GetParam().format;
+    const std::vector<float> tone = render_tone({ 1000, 500 }, format.rate);
+    std::vector<Uint8> buffer(tone.size() * format.bytes_per_frame());
+    write_frames(tone, format, buffer);
+
+    const DecodedSamples played = decode(buffer, format);
+    EXPECT_TRUE(played.channels_agree);
+    ASSERT_EQ(played.levels.size(), tone.size());
+    expect_the_middle_lanes_tone(played.levels, format);
+    // Each sample within one step of the format's resolution.
+    const bool is_float = SDL_AUDIO_ISFLOAT(format.sample_format);
+    const float step = is_float ? 0.0f : 2.0f / std::ldexp(1.0f, SDL_AUDIO_BITSIZE(format.sample_format));
+    for (std::size_t i = 0; i < tone.size(); i += 97)
+        ASSERT_NEAR(played.levels[i], tone[i], step) << "sample " << i;
+}
+
+TEST(DeviceFormats, LevelsBeyondFullScaleAreClippedAndABufferIsNeverOverrun)
+{
+    const AudioFormat format { .sample_format = AUDIO_S16LSB, .channels = 2, .rate = 44100 };
+    const std::vector<float> levels { 1.5f, -1.5f, 1.0f, -1.0f, 0.0f };
+    std::vector<Uint8> buffer(4 * format.bytes_per_frame() + 3, 0xAB); // four frames and part of one
+    write_frames(levels, format, buffer);
+    EXPECT_EQ(decode(buffer, format).levels, (std::vector<float> { 1.0f, -1.0f, 1.0f, -1.0f }));
+    EXPECT_EQ(buffer.back(), 0xAB);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Formats, DeviceFormats,
+    testing::Values(
+        NamedFormat { "Float32StereoAt48kHz", { AUDIO_F32SYS, 2, 48000 } },
+        NamedFormat { "Signed16MonoAt44100Hz", { AUDIO_S16SYS, 1, 44100 } },
+        NamedFormat { "Signed16BigEndianStereoAt22050Hz", { AUDIO_S16MSB, 2, 22050 } },
+        NamedFormat { "Unsigned8MonoAt11025Hz", { AUDIO_U8, 1, 11025 } },
+        NamedFormat { "Signed32SixChannelsAt96kHz", { AUDIO_S32LSB, 6, 96000 } },
+        NamedFormat { "Float32BigEndianMonoAt44100Hz", { AUDIO_F32MSB, 1, 44100 } }),
+    [](const testing::TestParamInfo<NamedFormat>& info) { return std::string(info.param.name); });
+// clang-format on
+
 // Through SDL ----------------------------------------------------------------------------------
 
 #ifdef _WIN32
@@ -217,24 +334,39 @@ private:
     std::vector<std::pair<const char*, std::optional<std::string>>> m_saved;
 };
 
-std::vector<float> read_samples(const std::filesystem::path& path)
+std::vector<Uint8> read_bytes(const std::filesystem::path& path)
 {
     std::ifstream file(path, std::ios::binary);
-    std::vector<float> samples(std::filesystem::file_size(path) / sizeof(float));
-    file.read(reinterpret_cast<char*>(samples.data()), static_cast<std::streamsize>(samples.size() * sizeof(float)));
-    return samples;
+    return { std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>() };
 }
 
-// SDL's disk driver writes what the device is fed to a file. With no delay between its buffers it
-// writes as fast as it can; the speaker's destructor returns once the tone has been handed over
-// whole, so the file is complete when it is read, with no waiting in the test.
-TEST(SdlSpeaker, ABeepReachesTheAudioDevice)
+// SDL's disk driver writes what the device is fed to a file, in the device's own format. With no
+// delay between its buffers it writes as fast as it can; the speaker's destructor returns once the
+// tone has been handed over whole, so the file is complete when it is read, with no waiting in the
+// test. SDL3 (under sdl2-compat) opens the device in the format its variables name; SDL2 gives the
+// format asked for, whatever they say.
+struct DeviceVariables {
+    const char* name;
+    const char* format;
+    const char* channels;
+    const char* rate;
+};
+
+class SdlDevice : public testing::TestWithParam<DeviceVariables> { };
+
+TEST_P(SdlDevice, ABeepReachesTheAudioDeviceInItsOwnFormat)
 {
-    const std::filesystem::path output = std::filesystem::path(TEST_OUTPUT_DIR) / "sdl_speaker_beep.f32";
+    const std::filesystem::path output
+        = std::filesystem::path(TEST_OUTPUT_DIR) / (std::string("sdl_speaker_beep_") + GetParam().name + ".raw");
     std::filesystem::remove(output);
     ScopedEnvironment environment;
     environment.set("SDL_AUDIODRIVER", "disk");
     environment.set("SDL_DISKAUDIOFILE", output.string());
+    for (auto [variable, value] :
+        { std::pair { "SDL_AUDIO_FORMAT", GetParam().format }, std::pair { "SDL_AUDIO_CHANNELS", GetParam().channels },
+            std::pair { "SDL_AUDIO_FREQUENCY", GetParam().rate } })
+        if (*value)
+            environment.set(variable, value);
 #ifndef _WIN32
     // SDL 2.26 on Windows reads variables into one buffer: the delay's value, read after the file's
     // name, would take its place. There the driver writes at the pace of playing, and the
@@ -242,24 +374,30 @@ TEST(SdlSpeaker, ABeepReachesTheAudioDevice)
     environment.set("SDL_DISKAUDIODELAY", "0");
 #endif
 
+    AudioFormat format;
     {
         SdlSpeaker speaker("projectdelvano");
         ASSERT_TRUE(speaker.has_device());
         speaker.beep({ 1000, 500 });
+        format = speaker.device_format();
     }
+    SCOPED_TRACE(testing::Message() << "the device's format 0x" << std::hex << format.sample_format << std::dec << ", "
+                                    << format.channels << " channels, " << format.rate << " Hz");
 
-    const std::vector<float> written = read_samples(output);
-    const auto is_sound = [](float sample) { return std::abs(sample) > 1e-3f; };
-    const auto first = std::find_if(written.begin(), written.end(), is_sound);
-    ASSERT_NE(first, written.end()) << "only silence in " << output;
-    const auto last = std::find_if(written.rbegin(), written.rend(), is_sound).base();
-    const std::span<const float> tone(&*first, static_cast<std::size_t>(last - first));
-
-    EXPECT_NEAR(static_cast<double>(tone.size()), samples_in_ms(500, SdlSpeaker::sample_rate),
-        samples_in_ms(500, SdlSpeaker::sample_rate) * 0.03);
-    EXPECT_NEAR(frequency_by_zero_crossings(tone, SdlSpeaker::sample_rate), 1000, 20);
-    EXPECT_NEAR(level_at(tone, 1000, SdlSpeaker::sample_rate), tone_amplitude, tone_amplitude * 0.05);
+    const DecodedSamples written = decode(read_bytes(output), format);
+    EXPECT_TRUE(written.channels_agree);
+    const std::span<const float> tone = sounding(written.levels);
+    ASSERT_FALSE(tone.empty()) << "only silence in " << output;
+    expect_the_middle_lanes_tone(tone, format);
 }
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Devices, SdlDevice,
+    testing::Values(DeviceVariables { "AsTheSystemGivesIt", "", "", "" },
+        DeviceVariables { "Float32StereoAt48kHz", "F32", "2", "48000" },
+        DeviceVariables { "Signed16MonoAt44100Hz", "S16", "1", "44100" }),
+    [](const testing::TestParamInfo<DeviceVariables>& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(SdlSpeaker, WithoutAnAudioDeviceWarnsOnceAndBeepsSilently)
 {

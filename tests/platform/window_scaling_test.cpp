@@ -131,6 +131,21 @@ INSTANTIATE_TEST_SUITE_P(Screens, WindowSizeTest,
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 
+TEST(WindowSize, AScaleTooLargeForTheScreenIsReducedWithOneLineSayingToWhatAndWhy)
+{
+    PixelSize const usable { 1920, 1080 };
+    PixelSize const window = platform::window_size(kForm, 4.0, usable, { 4, 40 });
+    EXPECT_EQ(platform::reduced_scale_notice(kForm, 4.0, window, usable),
+        "--scale 4 asks for a window of 4080x2716, larger than the screen can show (1920x1080 with the "
+        "window's borders); it is 1562x1040 instead, scale 1.53");
+    for (double scale : { 1.0, 1.25, 1.5 }) {
+        SCOPED_TRACE(scale);
+        EXPECT_EQ(platform::reduced_scale_notice(
+                      kForm, scale, platform::window_size(kForm, scale, usable, { 4, 40 }), usable),
+            std::nullopt);
+    }
+}
+
 // A frame of the given colours, as the form draws it.
 platform::SurfacePtr make_frame(PixelSize size, std::uint32_t (*colour_at)(int x, int y))
 {
