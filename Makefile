@@ -16,6 +16,7 @@ JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 
 .PHONY: all run test test-sanitize fuzz bench package install uninstall game configure configure-tests clean
+.PHONY: test-debian
 .PHONY: web serve-web test-web configure-web
 .PHONY: windows test-windows configure-windows configure-windows-tests
 
@@ -51,6 +52,13 @@ test-sanitize:
 		-DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"
 	$(SANITIZER_ENV) cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	cd $(SANITIZE_DIR) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
+
+# The project as a new user meets it on newer Debian releases (DEBIAN_SUITES): in a fresh root of
+# each (debootstrap, as root), with only make added, `make run` to the game's first window and then
+# `make test`, on the committed HEAD; see docs/debian-releases.md. Logs in build/test-debian/.
+DEBIAN_SUITES ?= trixie sid
+test-debian:
+	JOBS=$(JOBS) scripts/test-debian $(DEBIAN_SUITES)
 
 # The driver's fuzzer (clang's libFuzzer, both sanitizers) for FUZZ_SECONDS; see tests/fuzz/run-fuzzer.
 FUZZ_DIR := build-fuzz
