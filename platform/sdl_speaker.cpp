@@ -109,21 +109,36 @@ SdlSpeaker::~SdlSpeaker()
 #endif
 }
 
+// The default output's own format, where SDL can tell it (SDL3 under sdl2-compat, PulseAudio):
+// asked for as it is, so that SDL converts nothing. SDL3 would otherwise take any format it is
+// asked for and convert it in a stream of its own, where the speaker cannot see what the device
+// plays.
+std::optional<AudioFormat> SdlSpeaker::default_device_format()
+{
+    char* name = nullptr;
+    SDL_AudioSpec spec {};
+    int const status = SDL_GetDefaultAudioInfo(&name, &spec, 0);
+    SDL_free(name);
+    if (status != 0 || spec.freq <= 0 || spec.channels == 0 || spec.format == 0)
+        return std::nullopt;
+    return AudioFormat::of(spec);
+}
+
 bool SdlSpeaker::open_device()
 {
     if (m_device != 0)
         return true;
     if (!m_is_audio_initialised)
         return false;
-    AudioFormat const preferred;
+    AudioFormat const wanted_format = default_device_format().value_or(AudioFormat {});
     SDL_AudioSpec wanted {};
-    wanted.freq = preferred.rate;
-    wanted.format = preferred.sample_format;
-    wanted.channels = static_cast<Uint8>(preferred.channels);
+    wanted.freq = wanted_format.rate;
+    wanted.format = wanted_format.sample_format;
+    wanted.channels = static_cast<Uint8>(wanted_format.channels);
     wanted.samples = device_buffer_samples;
     wanted.callback = &SdlSpeaker::fill_device_buffer;
     wanted.userdata = this;
-    // The device's own rate, format and channels, whatever they are: the tones are made for them.
+    // Whatever rate, format and channels the device gives: the tones are made for them.
     SDL_AudioSpec obtained {};
     m_device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained,
         SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_FORMAT_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -47,6 +48,7 @@ public:
 
 private:
     static void SDLCALL fill_device_buffer(void* speaker, Uint8* buffer, int length);
+    static std::optional<AudioFormat> default_device_format();
     // Opens the device if it is closed; false, after one warning, when it cannot be opened.
     bool open_device();
     void probe_output();

@@ -37,10 +37,11 @@ skipped=77
 work=$(mktemp -d)
 sway_pid=""
 vnc_pid=""
+hold_pid=""
 game_pid=""
 cleanup() {
     local pid
-    for pid in "$game_pid" "$vnc_pid" "$sway_pid"; do
+    for pid in "$game_pid" "$hold_pid" "$vnc_pid" "$sway_pid"; do
         [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
     done
     rm -rf "$work"
@@ -106,14 +107,22 @@ start_sway() {
 sway_msg() { swaymsg -s "$sway_socket" "$@"; }
 
 # start_vnc: wayvnc on a UNIX socket, with no authentication: its virtual pointer is the seat's
-# only pointer. Ready once the seat has it.
+# only pointer. wayvnc 0.9 and later make it only while a client is connected: one stays connected
+# (rfb_click's hold) from before the game starts to the end. Ready once the seat has the pointer.
 start_vnc() {
     "${as_client[@]}" wayvnc --unix-socket "$runtime/vnc" >"$work/vnc.log" 2>&1 &
     vnc_pid=$!
     local deadline=$((SECONDS + 10))
-    until [ -S "$runtime/vnc" ] && sway_msg -t get_seats -r | jq -e '.[0].capabilities % 2 == 1' >/dev/null; do
+    until [ -S "$runtime/vnc" ]; do
         kill -0 "$vnc_pid" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ] \
             || fail "wayvnc did not start within ten seconds: $(cat "$work/vnc.log")"
+        sleep 0.01
+    done
+    "$rfb_click" "$runtime/vnc" hold >"$work/hold.log" 2>&1 &
+    hold_pid=$!
+    until sway_msg -t get_seats -r | jq -e '.[0].capabilities % 2 == 1' >/dev/null; do
+        kill -0 "$hold_pid" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ] \
+            || fail "the seat has no pointer from wayvnc within ten seconds: $(cat "$work/hold.log" "$work/vnc.log")"
         sleep 0.01
     done
 }

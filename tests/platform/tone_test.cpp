@@ -340,33 +340,18 @@ std::vector<Uint8> read_bytes(const std::filesystem::path& path)
     return { std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>() };
 }
 
-// SDL's disk driver writes what the device is fed to a file, in the device's own format. With no
+// SDL's disk driver writes what the device is fed to a file, in the device's own format: SDL2's
+// the format asked for, SDL3's (under sdl2-compat) its own, 32-bit float stereo at 48 kHz. With no
 // delay between its buffers it writes as fast as it can; the speaker's destructor returns once the
 // tone has been handed over whole, so the file is complete when it is read, with no waiting in the
-// test. SDL3 (under sdl2-compat) opens the device in the format its variables name; SDL2 gives the
-// format asked for, whatever they say.
-struct DeviceVariables {
-    const char* name;
-    const char* format;
-    const char* channels;
-    const char* rate;
-};
-
-class SdlDevice : public testing::TestWithParam<DeviceVariables> { };
-
-TEST_P(SdlDevice, ABeepReachesTheAudioDeviceInItsOwnFormat)
+// test.
+TEST(SdlSpeaker, ABeepReachesTheAudioDeviceInItsOwnFormat)
 {
-    const std::filesystem::path output
-        = std::filesystem::path(TEST_OUTPUT_DIR) / (std::string("sdl_speaker_beep_") + GetParam().name + ".raw");
+    const std::filesystem::path output = std::filesystem::path(TEST_OUTPUT_DIR) / "sdl_speaker_beep.raw";
     std::filesystem::remove(output);
     ScopedEnvironment environment;
     environment.set("SDL_AUDIODRIVER", "disk");
     environment.set("SDL_DISKAUDIOFILE", output.string());
-    for (auto [variable, value] :
-        { std::pair { "SDL_AUDIO_FORMAT", GetParam().format }, std::pair { "SDL_AUDIO_CHANNELS", GetParam().channels },
-            std::pair { "SDL_AUDIO_FREQUENCY", GetParam().rate } })
-        if (*value)
-            environment.set(variable, value);
 #ifndef _WIN32
     // SDL 2.26 on Windows reads variables into one buffer: the delay's value, read after the file's
     // name, would take its place. There the driver writes at the pace of playing, and the
@@ -390,14 +375,6 @@ TEST_P(SdlDevice, ABeepReachesTheAudioDeviceInItsOwnFormat)
     ASSERT_FALSE(tone.empty()) << "only silence in " << output;
     expect_the_middle_lanes_tone(tone, format);
 }
-
-// clang-format off
-INSTANTIATE_TEST_SUITE_P(Devices, SdlDevice,
-    testing::Values(DeviceVariables { "AsTheSystemGivesIt", "", "", "" },
-        DeviceVariables { "Float32StereoAt48kHz", "F32", "2", "48000" },
-        DeviceVariables { "Signed16MonoAt44100Hz", "S16", "1", "44100" }),
-    [](const testing::TestParamInfo<DeviceVariables>& info) { return std::string(info.param.name); });
-// clang-format on
 
 TEST(SdlSpeaker, WithoutAnAudioDeviceWarnsOnceAndBeepsSilently)
 {

@@ -1,9 +1,12 @@
 // A click through a VNC server's pointer: on a compositor with no pointer device of its own (a
 // headless sway) the VNC server's virtual pointer is the only way a real click reaches a window.
 //   rfb_click SOCKET X Y
+//   rfb_click SOCKET hold
 // Connects to the RFB server listening on the UNIX socket SOCKET (RFB 3.8, security type None),
-// moves the pointer to X,Y of the server's screen, presses button 1 and releases it. Any failure is
-// one line on standard error and exit status 1.
+// moves the pointer to X,Y of the server's screen, presses button 1 and releases it. With `hold` it
+// stays connected until it is ended: wayvnc 0.9 and later make their virtual pointer only while a
+// client is connected, and a program takes up the seat's pointer when it starts. Any failure is one
+// line on standard error and exit status 1.
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -140,8 +143,15 @@ int parse_coordinate(const char* text)
 int main(int argc, char** argv)
 {
     try {
+        if (argc == 3 && std::string(argv[2]) == "hold") {
+            Connection server(argv[1]);
+            open_session(server);
+            std::cout << "connected" << std::endl;
+            pause();
+            return 0;
+        }
         if (argc != 4)
-            throw Failure("usage: rfb_click SOCKET X Y");
+            throw Failure("usage: rfb_click SOCKET X Y, or rfb_click SOCKET hold");
         int const x = parse_coordinate(argv[2]);
         int const y = parse_coordinate(argv[3]);
         Connection server(argv[1]);
