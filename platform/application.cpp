@@ -61,6 +61,13 @@ Application::Application(std::string program_name, WindowOptions options)
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     // The click that brings the window to the front counts: a child's first click is a shot.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // The window draws at a Wayland output's own density (WindowCanvas). sdl2-compat, which runs
+    // SDL2 programs on SDL3, otherwise sizes their windows in the output's pixels, which at scale 2
+    // shows the game at half its size; it sets its own choice as SDL starts, so ours overrides it,
+    // unless the player has set the variable. SDL2 itself knows no such hint and passes it by.
+    constexpr char kWaylandScaleToDisplay[] = "SDL_VIDEO_WAYLAND_SCALE_TO_DISPLAY";
+    if (!SDL_getenv(kWaylandScaleToDisplay))
+        SDL_SetHintWithPriority(kWaylandScaleToDisplay, "0", SDL_HINT_OVERRIDE);
 #ifndef __EMSCRIPTEN__ // in the browser the page's canvas is the display, always there
     bool const has_x11 = SDL_getenv("DISPLAY") != nullptr;
     bool const has_wayland = SDL_getenv("WAYLAND_DISPLAY") != nullptr;
