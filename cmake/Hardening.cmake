@@ -7,6 +7,8 @@
 # instrumentation (-fsanitize: make test-sanitize, make fuzz) go without. dpkg-buildflags comes with
 # dpkg-dev (packages/game.txt); where it is missing, configuring says so and builds without.
 option(PROJECTDELVANO_HARDENING "Build with Debian's hardening flags (dpkg-buildflags)" ON)
+# Whether they were applied: the package test expects them in what it packages only then.
+set(PROJECTDELVANO_HARDENED OFF)
 
 if(PROJECTDELVANO_HARDENING AND CMAKE_SYSTEM_NAME STREQUAL "Linux" AND NOT CMAKE_CROSSCOMPILING)
     if(CMAKE_CXX_FLAGS MATCHES "-fsanitize")
@@ -40,6 +42,7 @@ if(PROJECTDELVANO_HARDENING AND CMAKE_SYSTEM_NAME STREQUAL "Linux" AND NOT CMAKE
             list(JOIN hardening_compile_flags " " compile_text)
             list(JOIN hardening_link_flags " " link_text)
             message(STATUS "Hardening flags: ${compile_text}; linking: ${link_text}")
+            set(PROJECTDELVANO_HARDENED ON)
         endif()
     endif()
 endif()

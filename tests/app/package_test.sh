@@ -5,11 +5,14 @@
 # appstreamcli and desktop-file-validate find nothing wrong but the tags kept below by name; and
 # the program taken out of it plays in a real window (real_window_test.sh) and ends with a click
 # on "خروج".
-#   package_test.sh BUILD_DIR VERSION REAL_WINDOW_TEST
+#   package_test.sh BUILD_DIR VERSION REAL_WINDOW_TEST HARDENED
+# HARDENED is ON where the build has Debian's hardening flags; a build with flags of its own (the
+# sanitizers') is packaged and checked too, but lintian's hardening tags are then its due.
 set -euo pipefail
 build=$1
 version=$2
 real_window_test=$3
+hardened=$4
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -21,6 +24,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 #   validate-tree, which fails on AppStream 1.0's warning kept below; the test runs it itself, tag
 #   by tag.
 kept_lintian_tags="initial-upload-closes-no-bugs appstream-metadata-validation-failed"
+[ "$hardened" = ON ] || kept_lintian_tags+=" hardening-no-bindnow hardening-no-fortify-functions hardening-no-relro"
 # Kept on purpose: AppStream 1.0 asks for a homepage, and the game has none (docs/packaging.md).
 kept_appstream_tags=url-homepage-missing
 appstream_id=io.github.projectdelvano.projectdelvano
