@@ -28,9 +28,9 @@ std::uint32_t sample_bits(float level, SDL_AudioFormat format)
 
 }
 
-AudioFormat AudioFormat::of(const SDL_AudioSpec& spec)
+AudioFormat AudioFormat::of(const SDL_AudioSpec& device)
 {
-    return { .sample_format = spec.format, .channels = spec.channels, .rate = spec.freq };
+    return { .sample_format = device.format, .channels = device.channels, .rate = device.freq };
 }
 
 void write_frames(std::span<const float> mono, const AudioFormat& format, std::span<Uint8> buffer)

@@ -14,7 +14,7 @@ struct AudioFormat {
     int channels = 1;
     int rate = 48000;
 
-    static AudioFormat of(const SDL_AudioSpec& spec);
+    static AudioFormat of(const SDL_AudioSpec& device);
     std::size_t bytes_per_sample() const { return SDL_AUDIO_BITSIZE(sample_format) / 8; }
     std::size_t bytes_per_frame() const { return bytes_per_sample() * static_cast<std::size_t>(channels); }
     friend bool operator==(const AudioFormat&, const AudioFormat&) = default;

@@ -116,12 +116,12 @@ SdlSpeaker::~SdlSpeaker()
 std::optional<AudioFormat> SdlSpeaker::default_device_format()
 {
     char* name = nullptr;
-    SDL_AudioSpec spec {};
-    int const status = SDL_GetDefaultAudioInfo(&name, &spec, 0);
+    SDL_AudioSpec output {};
+    int const status = SDL_GetDefaultAudioInfo(&name, &output, 0);
     SDL_free(name);
-    if (status != 0 || spec.freq <= 0 || spec.channels == 0 || spec.format == 0)
+    if (status != 0 || output.freq <= 0 || output.channels == 0 || output.format == 0)
         return std::nullopt;
-    return AudioFormat::of(spec);
+    return AudioFormat::of(output);
 }
 
 bool SdlSpeaker::open_device()
