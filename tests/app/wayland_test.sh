@@ -8,8 +8,9 @@
 #   wayland_test.sh GAME FORMCTL RFB_CLICK CASE [ARTEFACT_DIR]
 # window:       the window appears with the app id projectdelvano, the game's caption as its title
 #               and the form's size, 1020x679; its first screen is one of the screens formctl draws
-#               (one a balloon step) up to the time of the screenshot, pixel for pixel; the grass,
-#               the arrow level with button 10 and the aiming buttons are where they belong.
+#               (one a balloon step) up to the time of the screenshot, pixel for pixel, once the
+#               window is no longer wholly black; the grass, the arrow level with button 10 and the
+#               aiming buttons are where they belong.
 # click:        a click on the aiming button "3" gives it the focus and sends the arrow flying: it
 #               leaves the row of button 10 and comes to rest level with button 3; a click on
 #               "خروج" ends the game with status 0.
@@ -246,9 +247,15 @@ draw_formctl_frames() {
 # expect_formctl_screen FILE STARTED: a screenshot of the window equals one of formctl's screens of
 # the time since STARTED (milliseconds since the epoch, taken before the game started): the game's
 # clock cannot be ahead of the real one. A Wayland window's picture changes whole, at a commit: a
-# screenshot never holds parts of two screens.
+# screenshot never holds parts of two screens. SDL 2.30 and later may map the window with a black
+# buffer of its own before the game's first picture arrives: a wholly black window is looked at
+# again, for two seconds at most.
 expect_formctl_screen() {
+    local deadline=$((SECONDS + 2))
     shoot "$1"
+    while [ "$(convert "$1" -format '%k %[max]' info:)" = "1 0" ] && [ "$SECONDS" -lt "$deadline" ]; do
+        shoot "$1"
+    done
     local elapsed=$(($(date +%s%3N) - $2))
     draw_formctl_frames $((elapsed / 200 + 1))
     local signature step
