@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/window_options.h"
+#include "platform/window/window_options.h"
 
 #include <span>
 #include <stdexcept>

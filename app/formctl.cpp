@@ -4,19 +4,15 @@
 
 #include "form/frmdelvano.h"
 #include "game/procedures.h"
-#include "platform/clock.h"
-#include "platform/runtime_error.h"
+#include "platform/base/clock.h"
+#include "platform/base/runtime_error.h"
+#include "platform/host.h"
 #include "platform/script/driver.h"
 #include "platform/script/recording_speaker.h"
-#include "platform/typesetter.h"
+#include "platform/text/typesetter.h"
 
 #include <exception>
 #include <iostream>
-
-#ifdef _WIN32
-#include <fcntl.h>
-#include <io.h>
-#endif
 
 namespace {
 
@@ -41,13 +37,7 @@ int run_script()
 
 int main()
 {
-#ifdef _WIN32
-    // What formctl prints, its output and its messages, is read by programs and compared with
-    // expected files: the same bytes on every system, lines ending in LF, not the CR LF of Windows'
-    // text mode. Scripts may end their lines either way: standard input stays in text mode.
-    _setmode(_fileno(stdout), _O_BINARY);
-    _setmode(_fileno(stderr), _O_BINARY);
-#endif
+    platform::host::use_binary_output();
     try {
         return run_script();
     } catch (const std::exception& error) {

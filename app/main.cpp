@@ -5,7 +5,8 @@
 #include "form_pictures.h"
 #include "game/procedures.h"
 #include "platform/application.h"
-#include "platform/system_speaker.h"
+#include "platform/host.h"
+#include "platform/sound/system_speaker.h"
 
 #include <algorithm>
 #include <array>
@@ -13,9 +14,6 @@
 #include <iostream>
 #include <string_view>
 #include <vector>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 namespace {
 // How the program names itself in its messages.
@@ -26,13 +24,7 @@ constexpr int kUsageStatus = 2;
 
 int main(int argc, char* argv[])
 {
-#ifdef __GLIBC__
-    // Blocks of 128 KiB or more, the pictures and their scaled copies, each take a mapping of their
-    // own that goes back to the system when they are freed. Left to itself, glibc raises that size
-    // to the largest block freed so far (the garden's decoding buffer, 2.3 MB), and the large
-    // pictures let go of once scaled would stay resident in the heap.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-#endif
+    platform::host::prepare_memory();
     app::CommandLine command_line;
     try {
         std::vector<std::string_view> const arguments(argv + std::min(argc, 1), argv + argc);
@@ -54,8 +46,8 @@ int main(int argc, char* argv[])
     try {
         platform::Application application(kProgramName, command_line.window);
         form::Frmdelvano form(application.clock(), application.typesetter());
-        platform::SystemSpeaker speaker(kProgramName);
-        game::Procedures procedures(form, speaker);
+        auto const speaker = platform::open_system_speaker(kProgramName);
+        game::Procedures procedures(form, *speaker);
         std::array const icons { form::pictures::icon_16_png(), form::pictures::icon_32_png(),
             form::pictures::icon_48_png(), form::pictures::icon_64_png() };
         return application.run(form, icons);

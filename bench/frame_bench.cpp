@@ -4,10 +4,10 @@
 #include "form/frmdelvano.h"
 #include "form_pictures.h"
 #include "game/procedures.h"
-#include "platform/offscreen.h"
-#include "platform/scaled_bitmaps.h"
+#include "platform/drawing/offscreen.h"
+#include "platform/drawing/scaled_bitmaps.h"
 #include "platform/script/recording_speaker.h"
-#include "platform/typesetter.h"
+#include "platform/text/typesetter.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>

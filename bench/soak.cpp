@@ -6,9 +6,9 @@
 
 #include "form/frmdelvano.h"
 #include "game/procedures.h"
-#include "platform/offscreen.h"
+#include "platform/drawing/offscreen.h"
 #include "platform/script/recording_speaker.h"
-#include "platform/typesetter.h"
+#include "platform/text/typesetter.h"
 
 #include <chrono>
 #include <cstdio>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/picture.h"
+#include "platform/drawing/picture.h"
 
 #include <cstddef>
 #include <map>

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/command_button.h"
-#include "platform/control_array.h"
+#include "platform/controls/command_button.h"
+#include "platform/controls/control_array.h"
 #include "platform/form.h"
-#include "platform/image.h"
-#include "platform/label.h"
-#include "platform/shape.h"
-#include "platform/timer.h"
+#include "platform/controls/image.h"
+#include "platform/controls/label.h"
+#include "platform/controls/shape.h"
+#include "platform/controls/timer.h"
 
 namespace form {
 

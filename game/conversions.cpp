@@ -1,6 +1,6 @@
 #include "game/conversions.h"
 
-#include "platform/runtime_error.h"
+#include "platform/base/runtime_error.h"
 
 #include <charconv>
 #include <cmath>

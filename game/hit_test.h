@@ -2,7 +2,7 @@
 
 #include "form/frmdelvano.h"
 #include "game/lanes.h"
-#include "platform/speaker.h"
+#include "platform/sound/speaker.h"
 
 #include <array>
 

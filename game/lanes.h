@@ -1,7 +1,7 @@
 #pragma once
 
 #include "form/frmdelvano.h"
-#include "platform/speaker.h"
+#include "platform/sound/speaker.h"
 
 #include <array>
 #include <cstdint>

@@ -11,7 +11,7 @@
 #include "game/questions.h"
 #include "game/spawner.h"
 #include "game/start_up.h"
-#include "platform/speaker.h"
+#include "platform/sound/speaker.h"
 
 namespace game {
 

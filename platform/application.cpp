@@ -1,8 +1,8 @@
 #include "platform/application.h"
 
-#include "platform/desktop.h"
+#include "platform/host.h"
 #include "platform/form.h"
-#include "platform/runtime_error.h"
+#include "platform/base/runtime_error.h"
 
 #include <SDL.h>
 #include <iostream>
@@ -49,7 +49,7 @@ void report_failure(const std::string& program_name, const std::string& message)
     std::cerr << program_name << ": " << message << std::endl;
     // A box where a display answered, though SDL may not have opened it (a palette display under
     // SDL3): SDL shows one without its video started. Where none can be shown the line is all.
-    if (SDL_WasInit(SDL_INIT_VIDEO) != 0 || desktop::display_depth())
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0 || host::display_depth())
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, program_name.c_str(), message.c_str(), nullptr);
 }
 
@@ -57,7 +57,7 @@ Application::Application(std::string program_name, WindowOptions options)
     : m_program_name(std::move(program_name))
     , m_options(options)
 {
-    desktop::prepare();
+    host::prepare();
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     // The click that brings the window to the front counts: a child's first click is a shot.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -68,19 +68,9 @@ Application::Application(std::string program_name, WindowOptions options)
     constexpr char kWaylandScaleToDisplay[] = "SDL_VIDEO_WAYLAND_SCALE_TO_DISPLAY";
     if (!SDL_getenv(kWaylandScaleToDisplay))
         SDL_SetHintWithPriority(kWaylandScaleToDisplay, "0", SDL_HINT_OVERRIDE);
-#ifndef __EMSCRIPTEN__ // in the browser the page's canvas is the display, always there
-    bool const has_x11 = SDL_getenv("DISPLAY") != nullptr;
-    bool const has_wayland = SDL_getenv("WAYLAND_DISPLAY") != nullptr;
-    if (!has_x11 && !has_wayland && !SDL_getenv("SDL_VIDEODRIVER"))
-        throw StartupError(
-            "cannot open a display (DISPLAY and WAYLAND_DISPLAY are not set); start it from a desktop session");
-    // Without a Wayland display, SDL's look for one only adds a line of its own to the message.
-    if (has_x11 && !has_wayland)
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-#endif
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::string const reason = SDL_GetError();
-        if (auto const depth = desktop::display_depth(); depth && *depth < 24)
+        if (auto const depth = host::display_depth(); depth && *depth < 24)
             throw too_few_colours(*depth);
         throw StartupError("cannot open a display (" + reason + "); start it from a desktop session");
     }
@@ -96,7 +86,7 @@ Application::Application(std::string program_name, WindowOptions options)
     // (WindowCanvas). The hint is read when the window's surface is first made.
     if (driver == "x11")
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    desktop::watch(m_program_name);
+    host::watch(m_program_name);
 }
 
 int Application::run(Form& form, std::span<const std::span<const std::byte>> icon_pngs)
@@ -124,7 +114,7 @@ std::optional<int> Application::turn(Form& form)
         SDL_Event event;
         while (form.is_running() && SDL_PollEvent(&event))
             handle(form, event);
-        if (desktop::is_window_destroyed()) {
+        if (host::is_window_destroyed()) {
             std::cerr << m_program_name << ": another program destroyed the game's window; the game ends" << std::endl;
             return 1;
         }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/clock.h"
-#include "platform/game_window.h"
-#include "platform/scaled_bitmaps.h"
-#include "platform/typesetter.h"
-#include "platform/window_options.h"
+#include "platform/base/clock.h"
+#include "platform/window/game_window.h"
+#include "platform/drawing/scaled_bitmaps.h"
+#include "platform/text/typesetter.h"
+#include "platform/window/window_options.h"
 
 #include <SDL_events.h>
 #include <cstddef>

@@ -1,6 +1,6 @@
 #include "platform/form.h"
 
-#include "platform/painter.h"
+#include "platform/drawing/painter.h"
 
 #include <algorithm>
 #include <utility>

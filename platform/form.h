@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/clock.h"
-#include "platform/command_button.h"
-#include "platform/control.h"
-#include "platform/image.h"
-#include "platform/label.h"
-#include "platform/picture.h"
-#include "platform/shape.h"
-#include "platform/timer.h"
+#include "platform/base/clock.h"
+#include "platform/controls/command_button.h"
+#include "platform/controls/control.h"
+#include "platform/controls/image.h"
+#include "platform/controls/label.h"
+#include "platform/drawing/picture.h"
+#include "platform/controls/shape.h"
+#include "platform/controls/timer.h"
 
 #include <functional>
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/speaker.h"
+#include "platform/sound/speaker.h"
 
 #include <cstddef>
 #include <utility>

@@ -1,6 +1,6 @@
 // The design data: every control once, the focus order, the stacking order and the window.
 #include "form/frmdelvano.h"
-#include "platform/typesetter.h"
+#include "platform/text/typesetter.h"
 
 #include <gtest/gtest.h>
 #include <map>

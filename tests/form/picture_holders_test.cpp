@@ -2,7 +2,7 @@
 // that each picture is decoded once.
 #include "form/design_pictures.h"
 #include "form/frmdelvano.h"
-#include "platform/typesetter.h"
+#include "platform/text/typesetter.h"
 
 #include <gtest/gtest.h>
 #include <map>

@@ -6,12 +6,12 @@
 
 #include "form/frmdelvano.h"
 #include "game/procedures.h"
-#include "platform/clock.h"
-#include "platform/offscreen.h"
-#include "platform/scaled_bitmaps.h"
+#include "platform/base/clock.h"
+#include "platform/drawing/offscreen.h"
+#include "platform/drawing/scaled_bitmaps.h"
 #include "platform/script/driver.h"
 #include "platform/script/recording_speaker.h"
-#include "platform/typesetter.h"
+#include "platform/text/typesetter.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -3,7 +3,7 @@
 #include "form/frmdelvano.h"
 #include "game/procedures.h"
 #include "platform/script/recording_speaker.h"
-#include "platform/typesetter.h"
+#include "platform/text/typesetter.h"
 
 #include <gtest/gtest.h>
 

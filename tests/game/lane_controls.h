@@ -4,7 +4,7 @@
 // the tests check the game's own lane table rather than reuse it.
 
 #include "form/frmdelvano.h"
-#include "platform/speaker.h"
+#include "platform/sound/speaker.h"
 
 #include <string>
 #include <vector>

@@ -1,5 +1,5 @@
 // Which face shows which text: the stored family, weight and size, and the text's language.
-#include "platform/face_finder.h"
+#include "platform/text/face_finder.h"
 
 #include <gtest/gtest.h>
 

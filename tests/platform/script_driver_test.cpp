@@ -1,7 +1,7 @@
 // The scripted driver over the test form: property formats, writes with their events, input,
 // and the exit status for bad lines and runtime errors.
 
-#include "platform/runtime_error.h"
+#include "platform/base/runtime_error.h"
 #include "platform/script/driver.h"
 #include "platform/script/recording_speaker.h"
 #include "tests/platform/test_form.h"

@@ -4,12 +4,12 @@
 // hidden procedure button, a back button, labels, images, a shape, a line and three timers.
 // Every test that needs a form builds this one on a virtual clock.
 
-#include "platform/clock.h"
-#include "platform/control_array.h"
+#include "platform/base/clock.h"
+#include "platform/controls/control_array.h"
 #include "platform/form.h"
-#include "platform/offscreen.h"
-#include "platform/picture.h"
-#include "platform/typesetter.h"
+#include "platform/drawing/offscreen.h"
+#include "platform/drawing/picture.h"
+#include "platform/text/typesetter.h"
 
 #include <gtest/gtest.h>
 

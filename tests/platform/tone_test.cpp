@@ -1,6 +1,6 @@
-#include "platform/audio_format.h"
-#include "platform/sdl_speaker.h"
-#include "platform/tone.h"
+#include "platform/sound/audio_format.h"
+#include "platform/host/desktop/sdl_speaker.h"
+#include "platform/sound/tone.h"
 
 #include <gtest/gtest.h>
 
@@ -296,42 +296,26 @@ INSTANTIATE_TEST_SUITE_P(Formats, DeviceFormats,
 
 // Through SDL ----------------------------------------------------------------------------------
 
-#ifdef _WIN32
-// Windows' C library has setenv and unsetenv as _putenv, which sets the process's environment where
-// SDL reads it too.
-int setenv(const char* name, const char* value, int)
-{
-    return _putenv((std::string(name) + "=" + value).c_str());
-}
-
-int unsetenv(const char* name)
-{
-    return _putenv((std::string(name) + "=").c_str());
-}
-#endif
-
-// Sets SDL's audio variables for one test and puts back what was there.
+// Sets SDL's audio variables for one test and puts back what was there (a variable that was not
+// set comes back empty, which SDL reads as not set). Through SDL, which on Windows reads the
+// process's environment, not the C library's copy of it.
 class ScopedEnvironment {
 public:
     void set(const char* name, const std::string& value)
     {
-        const char* previous = std::getenv(name);
-        m_saved.push_back({ name, previous ? std::optional<std::string>(previous) : std::nullopt });
-        setenv(name, value.c_str(), 1);
+        const char* previous = SDL_getenv(name);
+        m_saved.push_back({ name, previous ? previous : "" });
+        SDL_setenv(name, value.c_str(), 1);
     }
 
     ~ScopedEnvironment()
     {
-        for (auto it = m_saved.rbegin(); it != m_saved.rend(); ++it) {
-            if (it->second)
-                setenv(it->first, it->second->c_str(), 1);
-            else
-                unsetenv(it->first);
-        }
+        for (auto it = m_saved.rbegin(); it != m_saved.rend(); ++it)
+            SDL_setenv(it->first, it->second.c_str(), 1);
     }
 
 private:
-    std::vector<std::pair<const char*, std::optional<std::string>>> m_saved;
+    std::vector<std::pair<const char*, std::string>> m_saved;
 };
 
 std::vector<Uint8> read_bytes(const std::filesystem::path& path)
@@ -341,10 +325,11 @@ std::vector<Uint8> read_bytes(const std::filesystem::path& path)
 }
 
 // SDL's disk driver writes what the device is fed to a file, in the device's own format: SDL2's
-// the format asked for, SDL3's (under sdl2-compat) its own, 32-bit float stereo at 48 kHz. With no
-// delay between its buffers it writes as fast as it can; the speaker's destructor returns once the
-// tone has been handed over whole, so the file is complete when it is read, with no waiting in the
-// test.
+// the format asked for, SDL3's (under sdl2-compat) its own, 32-bit float stereo at 48 kHz. It
+// writes at the pace of playing; the speaker's destructor returns once the tone has been handed
+// over whole, so the file is complete when it is read, with no waiting in the test. (No delay is
+// set to write faster: SDL 2.26 on Windows reads its variables into one buffer, and the delay's
+// value, read after the file's name, would take its place.)
 TEST(SdlSpeaker, ABeepReachesTheAudioDeviceInItsOwnFormat)
 {
     const std::filesystem::path output = std::filesystem::path(TEST_OUTPUT_DIR) / "sdl_speaker_beep.raw";
@@ -352,12 +337,6 @@ TEST(SdlSpeaker, ABeepReachesTheAudioDeviceInItsOwnFormat)
     ScopedEnvironment environment;
     environment.set("SDL_AUDIODRIVER", "disk");
     environment.set("SDL_DISKAUDIOFILE", output.string());
-#ifndef _WIN32
-    // SDL 2.26 on Windows reads variables into one buffer: the delay's value, read after the file's
-    // name, would take its place. There the driver writes at the pace of playing, and the
-    // destructor still returns once the whole tone is in the file.
-    environment.set("SDL_DISKAUDIODELAY", "0");
-#endif
 
     AudioFormat format;
     {

@@ -1,7 +1,7 @@
 // Twips to pixels and pixel rectangles: exact for the values a form uses, and held within the range
 // of an int for any value at all, so that no position or size can overflow the drawing arithmetic.
 
-#include "platform/units.h"
+#include "platform/base/units.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,214 @@
+#include "platform/drawing/picture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <optional>
+#include <stdexcept>
+
+namespace platform {
+
+namespace {
+
+// Reads the bytes of a header one at a time; past the end every read gives nothing.
+class HeaderReader {
+public:
+    explicit HeaderReader(std::span<const std::byte> bytes)
+        : m_bytes(bytes)
+    {
+    }
+
+    bool has(std::size_t count) const { return m_at + count <= m_bytes.size(); }
+    int byte() { return has(1) ? static_cast<int>(m_bytes[m_at++]) : -1; }
+    std::optional<int> little16()
+    {
+        if (!has(2))
+            return std::nullopt;
+        int const low = byte();
+        return low | (byte() << 8);
+    }
+    std::optional<int> big16()
+    {
+        if (!has(2))
+            return std::nullopt;
+        int const high = byte();
+        return (high << 8) | byte();
+    }
+    std::optional<int> big32()
+    {
+        auto const high = big16();
+        auto const low = big16();
+        if (!high || !low || *high > 0x7FFF)
+            return std::nullopt;
+        return (*high << 16) | *low;
+    }
+    bool skip(std::size_t count)
+    {
+        if (!has(count))
+            return false;
+        m_at += count;
+        return true;
+    }
+    bool starts_with(std::string_view signature) const
+    {
+        if (m_bytes.size() < signature.size())
+            return false;
+        for (std::size_t i = 0; i < signature.size(); ++i) {
+            if (m_bytes[i] != static_cast<std::byte>(signature[i]))
+                return false;
+        }
+        return true;
+    }
+
+private:
+    std::span<const std::byte> m_bytes;
+    std::size_t m_at = 0;
+};
+
+std::optional<PixelSize> sized(std::optional<int> width, std::optional<int> height)
+{
+    if (!width || !height || *width <= 0 || *height <= 0)
+        return std::nullopt;
+    return PixelSize { *width, *height };
+}
+
+// The first frame's size: the image descriptor after the colour table and any extensions.
+std::optional<PixelSize> gif_size(HeaderReader& in)
+{
+    in.skip(6 + 4); // signature, logical screen size
+    int const flags = in.byte();
+    in.skip(2); // background colour, aspect ratio
+    if (flags >= 0 && (flags & 0x80) != 0)
+        in.skip(3u << ((flags & 7) + 1));
+    int block = in.byte();
+    for (; block == 0x21; block = in.byte()) {
+        in.byte(); // the extension's label
+        for (int size = in.byte(); size > 0; size = in.byte())
+            in.skip(static_cast<std::size_t>(size));
+    }
+    if (block != 0x2C) // no image descriptor
+        return std::nullopt;
+    in.skip(4); // the frame's place on the screen
+    auto const width = in.little16();
+    return sized(width, in.little16());
+}
+
+// The frame header's size: the first start-of-frame marker.
+std::optional<PixelSize> jpeg_size(HeaderReader& in)
+{
+    in.skip(2); // start of image
+    while (in.has(4)) {
+        if (in.byte() != 0xFF)
+            return std::nullopt;
+        int marker = in.byte();
+        while (marker == 0xFF) // fill bytes
+            marker = in.byte();
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7))
+            continue; // markers without a length
+        auto const length = in.big16();
+        if (!length || *length < 2)
+            return std::nullopt;
+        bool const start_of_frame
+            = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (start_of_frame) {
+            in.byte(); // sample precision
+            auto const height = in.big16();
+            return sized(in.big16(), height);
+        }
+        if (marker == 0xDA || !in.skip(static_cast<std::size_t>(*length - 2)))
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::optional<PixelSize> png_size(HeaderReader& in)
+{
+    in.skip(8 + 4); // signature, the first chunk's length
+    if (in.byte() != 'I' || in.byte() != 'H' || in.byte() != 'D' || in.byte() != 'R')
+        return std::nullopt;
+    auto const width = in.big32();
+    return sized(width, in.big32());
+}
+
+SurfacePtr decode(std::span<const std::byte> bytes, const std::string& what)
+{
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!stream)
+        throw std::runtime_error("cannot read the picture " + what + ": " + SDL_GetError());
+    SurfacePtr const decoded(IMG_Load_RW(stream, 1));
+    if (!decoded)
+        throw std::runtime_error("cannot decode the picture " + what + ": " + IMG_GetError());
+    bool const opaque = decoded->format->Amask == 0 && SDL_HasColorKey(decoded.get()) == SDL_FALSE;
+    // Converting to a format with alpha turns a GIF's transparent colour into transparent pixels.
+    // An opaque picture takes the screen's own format, so drawing it is a plain copy.
+    SurfacePtr argb(
+        SDL_ConvertSurfaceFormat(decoded.get(), opaque ? SDL_PIXELFORMAT_XRGB8888 : SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!argb)
+        throw std::runtime_error("cannot convert the picture " + what + ": " + SDL_GetError());
+    // An opaque picture is copied, not blended.
+    SDL_SetSurfaceBlendMode(argb.get(), opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    return argb;
+}
+
+}
+
+PixelSize picture_file_size(std::span<const std::byte> file, const std::string& what)
+{
+    HeaderReader in(file);
+    std::optional<PixelSize> size;
+    if (in.starts_with("GIF87a") || in.starts_with("GIF89a"))
+        size = gif_size(in);
+    else if (in.starts_with("\xFF\xD8"))
+        size = jpeg_size(in);
+    else if (in.starts_with("\x89PNG\r\n\x1A\n"))
+        size = png_size(in);
+    if (!size)
+        throw std::runtime_error("cannot read the size of the picture " + what + " from its header");
+    return *size;
+}
+
+Bitmap::Bitmap(SurfacePtr surface)
+    : m_size { surface->w, surface->h }
+    , m_surface(std::move(surface))
+{
+}
+
+Bitmap::Bitmap(std::span<const std::byte> file, std::string what)
+    : m_file(file)
+    , m_what(std::move(what))
+    , m_size(picture_file_size(file, m_what))
+{
+}
+
+SDL_Surface* Bitmap::surface() const
+{
+    if (!m_surface) {
+        SurfacePtr decoded = decode(m_file, m_what);
+        if (decoded->w != m_size.width || decoded->h != m_size.height)
+            throw std::runtime_error("the picture " + m_what + " decodes to " + std::to_string(decoded->w) + " x "
+                + std::to_string(decoded->h) + ", not to the " + std::to_string(m_size.width) + " x "
+                + std::to_string(m_size.height) + " its header gives");
+        m_surface = std::move(decoded);
+    }
+    return m_surface.get();
+}
+
+void Bitmap::release_pixels() const
+{
+    if (!m_file.empty())
+        m_surface.reset();
+}
+
+std::uint32_t Bitmap::pixel(int x, int y) const
+{
+    SDL_Surface const* pixels = surface();
+    auto const* row = static_cast<const std::uint8_t*>(pixels->pixels) + y * pixels->pitch;
+    std::uint32_t const value = reinterpret_cast<const std::uint32_t*>(row)[x];
+    return pixels->format->Amask == 0 ? value | 0xFF000000 : value;
+}
+
+std::shared_ptr<const Bitmap> decode_picture(std::span<const std::byte> bytes, const std::string& what)
+{
+    return std::make_shared<const Bitmap>(decode(bytes, what));
+}
+
+}

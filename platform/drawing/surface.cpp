@@ -1,0 +1,12 @@
+#include "platform/drawing/surface.h"
+
+#include <SDL.h>
+
+namespace platform {
+
+void SurfaceDeleter::operator()(SDL_Surface* surface) const
+{
+    SDL_FreeSurface(surface);
+}
+
+}

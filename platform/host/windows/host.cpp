@@ -1,0 +1,128 @@
+// The Windows desktop: SDL's own video, the icon the program carries at the sizes the system shows,
+// a window that can be moved and closed but neither minimised nor maximised, and the system's DPI
+// as the desktop's scale.
+#include "platform/host.h"
+
+#include "platform/window/frame_layout.h"
+
+#include <SDL.h>
+#include <SDL_syswm.h>
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+
+namespace platform::host {
+
+namespace {
+
+// The number of the icon among the program's resources (app/projectdelvano.rc).
+constexpr int kIconResource = 1;
+
+constexpr LONG_PTR kBoxes = WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+
+// SDL's window procedure, which the game's window procedure hands every message on to.
+WNDPROC g_sdl_window_procedure = nullptr;
+
+HWND handle_of(SDL_Window* window)
+{
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_WINDOWS)
+        return nullptr;
+    return info.info.win.window;
+}
+
+// SDL gives the window its style again when it leaves full screen, with a minimise box; whatever
+// style the window is given, it gets it without the minimise and maximise boxes.
+LRESULT CALLBACK window_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
+{
+    if (message == WM_STYLECHANGING && static_cast<int>(wparam) == GWL_STYLE)
+        reinterpret_cast<STYLESTRUCT*>(lparam)->styleNew &= ~static_cast<DWORD>(kBoxes);
+    return CallWindowProcW(g_sdl_window_procedure, window, message, wparam, lparam);
+}
+
+// The program's icon at one size, chosen among the sizes it carries; null when it carries none.
+HICON program_icon(int width, int height)
+{
+    return static_cast<HICON>(
+        LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(kIconResource), IMAGE_ICON, width, height, 0));
+}
+
+}
+
+void prepare()
+{
+    // Windows has one display and SDL one way to it; under Wine the Linux environment's DISPLAY
+    // shows through, which must not lead SDL to look for X11.
+    SDL_setenv("SDL_VIDEODRIVER", "windows", 1);
+    // The program starts SDL itself, not through SDL's own main function (SDL2main).
+    SDL_SetMainReady();
+}
+
+void watch(const std::string&)
+{
+}
+
+// Only the thread that made a window can destroy it on Windows; another program can only ask it
+// to close, which ends the game as the close box does.
+std::optional<int> display_depth()
+{
+    return std::nullopt;
+}
+
+bool is_window_destroyed()
+{
+    return false;
+}
+
+// The program is aware of the system's DPI (its manifest, app/projectdelvano.manifest): Windows
+// draws it unscaled, and the window is sized by the DPI set for the desktop, 96 at 100 %.
+double scale_factor(SDL_Window*)
+{
+    HDC const screen = GetDC(nullptr);
+    int const dpi = screen ? GetDeviceCaps(screen, LOGPIXELSX) : 0;
+    if (screen)
+        ReleaseDC(nullptr, screen);
+    return desktop_scale(std::nullopt, dpi > 0 ? std::optional<double>(dpi) : std::nullopt);
+}
+
+void dress(SDL_Window* window, const std::string&, const std::vector<std::shared_ptr<const Bitmap>>& icons)
+{
+    HWND const handle = handle_of(window);
+    if (!handle)
+        return;
+
+    // The title bar's icon and the one of the task bar and Alt+Tab, each at its own size. The
+    // icons last as long as the program.
+    HICON const small_icon = program_icon(GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON));
+    HICON const big_icon = program_icon(GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON));
+    if (small_icon && big_icon) {
+        SendMessageW(handle, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small_icon));
+        SendMessageW(handle, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big_icon));
+    } else if (!icons.empty()) {
+        SDL_SetWindowIcon(window, icons.back()->surface());
+    }
+
+    // Moving and closing only: no minimise or maximise box, and the window menu without them.
+    g_sdl_window_procedure = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&window_procedure)));
+    SetWindowLongPtrW(handle, GWL_STYLE, GetWindowLongPtrW(handle, GWL_STYLE) & ~kBoxes);
+    SetWindowPos(handle, nullptr, 0, 0, 0, 0,
+        SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+}
+
+void quiet_sound_library(bool)
+{
+}
+
+void prepare_memory()
+{
+}
+
+void use_binary_output()
+{
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+}
+
+}
