@@ -1,6 +1,6 @@
 #include "game/arrow_flight.h"
 
-#include "game/conversions.h"
+#include "platform/base/number_rules.h"
 
 namespace game {
 
@@ -31,7 +31,7 @@ void ArrowFlight::step()
 void ArrowFlight::advance(platform::Label& holder, std::int32_t modulus, std::int32_t increment)
 {
     std::int32_t const value = caption_as_rounded_int32(holder);
-    write_caption(holder, add(mod(value, modulus), increment));
+    write_caption(holder, platform::add(platform::mod(value, modulus), increment));
 }
 
 }

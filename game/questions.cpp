@@ -1,6 +1,6 @@
 #include "game/questions.h"
 
-#include "game/conversions.h"
+#include "platform/base/number_rules.h"
 
 namespace game {
 
@@ -13,15 +13,17 @@ void Questions::check_answer(const Lane& lane)
 
 void Questions::new_question()
 {
-    std::int16_t const kind = to_int16(mod(caption_as_int32(m_holders.tick_counter), kFlowerKinds));
-    write_caption(m_holders.answer, add(mod(caption_as_int32(m_holders.accumulator), kCountChoices), kFewestFlowers));
+    std::int16_t const kind = platform::to_int16(platform::mod(caption_as_int32(m_holders.tick_counter), kFlowerKinds));
+    write_caption(m_holders.answer,
+        platform::add(platform::mod(caption_as_int32(m_holders.accumulator), kCountChoices), kFewestFlowers));
 
     platform::Picture const& flower = m_form.Image9[kind].picture();
     for (auto& place : m_form.Image5) {
         place.set_visible(false);
         place.set_picture(flower);
     }
-    std::int16_t const last_shown = to_int16(subtract(caption_as_double(m_holders.answer), kFewestFlowers));
+    std::int16_t const last_shown
+        = platform::to_int16(platform::subtract(caption_as_double(m_holders.answer), kFewestFlowers));
     for (int place = 0; place <= last_shown; ++place)
         m_form.Image5[place].set_visible(true);
 

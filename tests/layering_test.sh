@@ -10,10 +10,10 @@ cd "$1" || exit 2
 
 # layer; files; quoted includes allowed (extended regex); SDL allowed
 rules=(
-    "platform;platform/*.h platform/*.cpp;^(platform/[^/]+|platform_faces)\.h$;yes"
+    "platform;platform/*.h platform/*.cpp platform/base/*.h platform/base/*.cpp;^(platform/(base/)?[^/]+|platform_faces)\.h$;yes"
     "platform/script;platform/script/*.h platform/script/*.cpp;^platform/([^/]+|script/[^/]+)\.h$;yes"
     "form;form/*.h form/*.cpp;^(platform/[^/]+|form/[^/]+|form_pictures)\.h$;no"
-    "game;game/*.h game/*.cpp;^(platform/[^/]+|form/[^/]+|game/[^/]+)\.h$;no"
+    "game;game/*.h game/*.cpp;^(platform/(base/)?[^/]+|form/[^/]+|game/[^/]+)\.h$;no"
     "the command line;app/command_line.h app/command_line.cpp;^(platform/window_options|app/command_line)\.h$;no"
     "the game program;app/main.cpp;^(platform/[^/]+|form/[^/]+|game/[^/]+|app/command_line|form_pictures)\.h$;yes"
 )
