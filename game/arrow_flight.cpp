@@ -6,7 +6,7 @@ namespace game {
 
 void ArrowFlight::shoot()
 {
-    m_form.Timer1.set_interval(kFlyingInterval);
+    m_roles.flight_timer.set_interval(kFlyingInterval);
 }
 
 void ArrowFlight::tick()
@@ -18,12 +18,12 @@ void ArrowFlight::tick()
 
 void ArrowFlight::step()
 {
-    platform::Image& arrow = m_form.Image1[0];
-    arrow.set_picture(m_form.Image1[1].picture());
+    platform::Image& arrow = m_roles.arrow;
+    arrow.set_picture(m_roles.arrow_source.picture());
     if (arrow.left() > kTurnBackLine) {
         arrow.set_left(arrow.left() - kStep);
     } else {
-        m_form.Timer1.set_interval(kAtRest);
+        m_roles.flight_timer.set_interval(kAtRest);
         arrow.set_left(kRestLeft);
     }
 }
