@@ -1,18 +1,18 @@
 #pragma once
 
-#include "form/frmdelvano.h"
 #include "game/holders.h"
+#include "game/roles.h"
 
 #include <cstdint>
 
 namespace game {
 
-// The GotFocus of an aiming button Command1(Index): the arrow flies level with it, and it alone
-// shows the highlight colour.
+// The GotFocus of aiming button Index: the arrow flies level with it, and it alone shows the
+// highlight colour.
 class Aiming {
 public:
-    Aiming(form::Frmdelvano& form, Holders& holders)
-        : m_form(form)
+    Aiming(const Roles& roles, Holders& holders)
+        : m_roles(roles)
         , m_holders(holders)
     {
     }
@@ -20,7 +20,7 @@ public:
     void aim(std::int16_t index);
 
 private:
-    form::Frmdelvano& m_form;
+    const Roles& m_roles;
     Holders& m_holders;
 };
 

@@ -1,12 +1,12 @@
 #include "game/arrow_flight.h"
 
-#include "game/conversions.h"
+#include "platform/base/number_rules.h"
 
 namespace game {
 
 void ArrowFlight::shoot()
 {
-    m_form.Timer1.set_interval(kFlyingInterval);
+    m_roles.flight_timer.set_interval(kFlyingInterval);
 }
 
 void ArrowFlight::tick()
@@ -18,12 +18,12 @@ void ArrowFlight::tick()
 
 void ArrowFlight::step()
 {
-    platform::Image& arrow = m_form.Image1[0];
-    arrow.set_picture(m_form.Image1[1].picture());
+    platform::Image& arrow = m_roles.arrow;
+    arrow.set_picture(m_roles.arrow_source.picture());
     if (arrow.left() > kTurnBackLine) {
         arrow.set_left(arrow.left() - kStep);
     } else {
-        m_form.Timer1.set_interval(kAtRest);
+        m_roles.flight_timer.set_interval(kAtRest);
         arrow.set_left(kRestLeft);
     }
 }
@@ -31,7 +31,7 @@ void ArrowFlight::step()
 void ArrowFlight::advance(platform::Label& holder, std::int32_t modulus, std::int32_t increment)
 {
     std::int32_t const value = caption_as_rounded_int32(holder);
-    write_caption(holder, add(mod(value, modulus), increment));
+    write_caption(holder, platform::add(platform::mod(value, modulus), increment));
 }
 
 }

@@ -1,29 +1,29 @@
 #pragma once
 
-#include "form/frmdelvano.h"
 #include "game/holders.h"
+#include "game/roles.h"
 
 #include <cstdint>
 
 namespace game {
 
-// The red arrow's flight. A Click of any aiming button (Command1) starts Timer1; every tick of
-// Timer1 rewrites the step phase Label1, whose Change moves the arrow one step left, and advances
-// the accumulator Label4. Once the arrow no longer lies beyond the turn-back line, Timer1 stops and
+// The red arrow's flight. A Click of any aiming button starts the flight timer; every tick of it
+// rewrites the step phase holder, whose Change moves the arrow one step left, and advances the
+// accumulator holder. Once the arrow no longer lies beyond the turn-back line, the timer stops and
 // the arrow goes back to its rest position.
 class ArrowFlight {
 public:
-    ArrowFlight(form::Frmdelvano& form, Holders& holders)
-        : m_form(form)
+    ArrowFlight(const Roles& roles, Holders& holders)
+        : m_roles(roles)
         , m_holders(holders)
     {
     }
 
-    // Click of Command1(Index), whatever the Index: the arrow flies from where it stands.
+    // Click of aiming button Index, whatever the Index: the arrow flies from where it stands.
     void shoot();
-    // Timer of Timer1.
+    // Timer of the flight timer.
     void tick();
-    // Change of Label1.
+    // Change of the step phase holder.
     void step();
 
     static constexpr int kFlyingInterval = 40; // ms
@@ -43,7 +43,7 @@ private:
     static constexpr std::int32_t kAccumulatorModulus = 98699;
     static constexpr std::int32_t kAccumulatorIncrement = 1103;
 
-    form::Frmdelvano& m_form;
+    const Roles& m_roles;
     Holders& m_holders;
 };
 

@@ -1,6 +1,6 @@
 #include "game/balloon_rise.h"
 
-#include "game/conversions.h"
+#include "platform/base/number_rules.h"
 
 namespace game {
 
@@ -18,9 +18,9 @@ void BalloonRise::tick()
 
 void BalloonRise::count_tick()
 {
-    double count = add(caption_as_double(m_holders.tick_counter), 1.0);
+    double count = platform::add(caption_as_double(m_holders.tick_counter), 1.0);
     if (count > kTickCounterLimit)
-        count = subtract(count, kTickCounterSetBack);
+        count = platform::subtract(count, kTickCounterSetBack);
     write_caption(m_holders.tick_counter, count);
 }
 

@@ -5,9 +5,9 @@
 
 namespace game {
 
-// The Timer of Timer2: counts the tick, lifts every visible balloon by its lane's step, brings a
-// balloon that has reached the top line back at the start line with a new digit, puts every digit
-// label on its balloon, and counts the tick again.
+// The Timer of the rise timer: counts the tick, lifts every visible balloon by its lane's step,
+// brings a balloon that has reached the top line back at the start line with a new digit, puts
+// every digit label on its balloon, and counts the tick again.
 class BalloonRise {
 public:
     BalloonRise(Holders& holders, Lanes& lanes)

@@ -4,8 +4,8 @@
 
 namespace game {
 
-// The Timer of Timer4: every visible falling piece drops and shrinks; one that has passed the
-// bottom line is hidden, made whole again, and its lane gets its next balloon.
+// The Timer of the fall timer: every visible falling piece drops and shrinks; one that has passed
+// the bottom line is hidden, made whole again, and its lane gets its next balloon.
 class FallingPieces {
 public:
     explicit FallingPieces(Lanes& lanes)

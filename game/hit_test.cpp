@@ -28,13 +28,13 @@ HitTest::Band HitTest::band_of(const Lane& lane)
 
 bool HitTest::arrow_in_column(const Lane& lane) const
 {
-    platform::Twips const tip = m_form.Image1[0].left();
+    platform::Twips const tip = m_roles.arrow.left();
     return tip <= lane.column_end && tip >= lane.column_start;
 }
 
 bool HitTest::arrow_in_band(const Band& band) const
 {
-    platform::Twips const row = m_form.Image1[0].top();
+    platform::Twips const row = m_roles.arrow.top();
     return row >= band.top && row <= band.bottom;
 }
 

@@ -1,19 +1,19 @@
 #pragma once
 
-#include "form/frmdelvano.h"
 #include "game/lanes.h"
+#include "game/roles.h"
 #include "platform/sound/speaker.h"
 
 #include <array>
 
 namespace game {
 
-// The Timer of Timer3: compares the arrow with the three lanes in the order the leftward arrow
-// meets them, and pops every lane whose hit window holds it.
+// The Timer of the hit timer: compares the arrow with the three lanes in the order the leftward
+// arrow meets them, and pops every lane whose hit window holds it.
 class HitTest {
 public:
-    HitTest(form::Frmdelvano& form, Lanes& lanes, platform::Speaker& speaker)
-        : m_form(form)
+    HitTest(const Roles& roles, Lanes& lanes, platform::Speaker& speaker)
+        : m_roles(roles)
         , m_lanes(lanes)
         , m_speaker(speaker)
     {
@@ -36,7 +36,7 @@ private:
     bool arrow_in_band(const Band& band) const;
     void pop(Lane& lane);
 
-    form::Frmdelvano& m_form;
+    const Roles& m_roles;
     Lanes& m_lanes;
     platform::Speaker& m_speaker;
 };

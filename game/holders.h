@@ -1,32 +1,12 @@
 #pragma once
 
-#include "form/frmdelvano.h"
+#include "game/roles.h"
 
 #include <cstdint>
 
 namespace game {
 
-// The hidden labels whose captions hold the game's numbers and whose BackColor holds its two
-// colours. No procedure keeps a number of its own: every use reads the caption anew and every
-// change writes it back, which raises the label's Change.
-struct Holders {
-    explicit Holders(form::Frmdelvano& form)
-        : tick_counter(form.Label7)
-        , step_phase(form.Label1)
-        , accumulator(form.Label4)
-        , answer(form.Label5[1])
-        , highlight_colour(form.Label2)
-        , normal_colour(form.Label3)
-    {
-    }
-
-    platform::Label& tick_counter;
-    platform::Label& step_phase;
-    platform::Label& accumulator;
-    platform::Label& answer;
-    platform::Label& highlight_colour;
-    platform::Label& normal_colour;
-};
+// Reading and writing the numbers in the captions of the holders (roles.h).
 
 // A caption read as a 32-bit integer, halves to even.
 std::int32_t caption_as_int32(const platform::Label& holder);

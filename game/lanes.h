@@ -1,6 +1,6 @@
 #pragma once
 
-#include "form/frmdelvano.h"
+#include "game/roles.h"
 #include "platform/sound/speaker.h"
 
 #include <array>
@@ -14,13 +14,8 @@ constexpr platform::Twips kDigitRightOfBalloon = 200;
 constexpr platform::Twips kDigitBelowBalloonTopAtLoad = 70;
 constexpr platform::Twips kDigitBelowRisingBalloonTop = 100;
 
-// One of the three lanes that the leftward arrow crosses, with its controls and constants.
-struct Lane {
-    platform::Image& balloon;
-    platform::Label& digit;
-    platform::Image& falling_piece;
-    platform::CommandButton& spawn_button;
-    platform::CommandButton& check_button;
+// One of the three lanes that the leftward arrow crosses: its controls, and its constants.
+struct Lane : LaneRoles {
     // The digit a spawn draws from the tick counter x: (x Mod digit_modulus) + first_digit.
     std::int32_t digit_modulus;
     std::int32_t first_digit;
@@ -35,7 +30,7 @@ struct Lane {
 // The three lanes, and the orders in which the procedures visit them.
 class Lanes {
 public:
-    explicit Lanes(form::Frmdelvano& form);
+    explicit Lanes(const Roles& roles);
 
     Lane& right() { return m_right; }
     Lane& middle() { return m_middle; }

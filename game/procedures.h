@@ -1,6 +1,5 @@
 #pragma once
 
-#include "form/frmdelvano.h"
 #include "game/aiming.h"
 #include "game/arrow_flight.h"
 #include "game/balloon_rise.h"
@@ -9,6 +8,7 @@
 #include "game/holders.h"
 #include "game/lanes.h"
 #include "game/questions.h"
+#include "game/roles.h"
 #include "game/spawner.h"
 #include "game/start_up.h"
 #include "platform/sound/speaker.h"
@@ -28,6 +28,7 @@ private:
 
     form::Frmdelvano& m_form;
     platform::Speaker& m_speaker;
+    Roles m_roles;
     Holders m_holders;
     Lanes m_lanes;
     StartUp m_start_up;

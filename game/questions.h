@@ -1,20 +1,20 @@
 #pragma once
 
-#include "form/frmdelvano.h"
 #include "game/holders.h"
 #include "game/lanes.h"
+#include "game/roles.h"
 
 #include <cstdint>
 
 namespace game {
 
-// The answer check of a lane (Click of Command6, Command7, Command8) and the new question (Click
-// of Command9): a popped digit equal to the hidden answer fills the flower bed anew with a kind and
-// a count drawn from the counters, and shows one more progress bush.
+// The answer check of a lane (Click of its check button) and the new question (Click of the new
+// question button): a popped digit equal to the hidden answer fills the flower bed anew with a kind
+// and a count drawn from the counters, and shows one more progress bush.
 class Questions {
 public:
-    Questions(form::Frmdelvano& form, Holders& holders)
-        : m_form(form)
+    Questions(const Roles& roles, Holders& holders)
+        : m_roles(roles)
         , m_holders(holders)
     {
     }
@@ -25,15 +25,15 @@ public:
 private:
     void show_next_bush();
 
-    // Image9(0) to Image9(14).
+    // Flower kinds 0 to 14.
     static constexpr std::int32_t kFlowerKinds = 15;
     // Counts from 1 to 9.
     static constexpr std::int32_t kCountChoices = 9;
     static constexpr std::int32_t kFewestFlowers = 1;
-    // Image8(0) to Image8(14) show the progress; Image8(15) belongs to the scenery.
+    // Bushes 0 to 14 show the progress; bush 15 belongs to the scenery.
     static constexpr int kProgressBushes = 15;
 
-    form::Frmdelvano& m_form;
+    const Roles& m_roles;
     Holders& m_holders;
 };
 

@@ -1,17 +1,17 @@
 #pragma once
 
-#include "form/frmdelvano.h"
 #include "game/holders.h"
 #include "game/lanes.h"
+#include "game/roles.h"
 
 namespace game {
 
-// The Click of a lane's spawn button (Command2, Command4, Command5): gives the lane a new balloon
+// The Click of a lane's spawn button: gives the lane a new balloon
 // with a digit drawn from the tick counter, dressed from that digit's templates.
 class Spawner {
 public:
-    Spawner(form::Frmdelvano& form, Holders& holders)
-        : m_form(form)
+    Spawner(const Roles& roles, Holders& holders)
+        : m_roles(roles)
         , m_holders(holders)
     {
     }
@@ -19,7 +19,7 @@ public:
     void spawn(Lane& lane);
 
 private:
-    form::Frmdelvano& m_form;
+    const Roles& m_roles;
     Holders& m_holders;
 };
 

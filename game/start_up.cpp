@@ -6,13 +6,13 @@ namespace game {
 
 void StartUp::load()
 {
-    for (int i = 0; i < m_form.Image3.size(); ++i) {
-        m_form.Label6[i].set_top(m_form.Image3[i].top() + kDigitBelowBalloonTopAtLoad);
-        m_form.Label6[i].set_left(m_form.Image3[i].left() + kDigitRightOfBalloon);
+    for (int i = 0; i < m_roles.balloons.size(); ++i) {
+        m_roles.balloon_digits[i].set_top(m_roles.balloons[i].top() + kDigitBelowBalloonTopAtLoad);
+        m_roles.balloon_digits[i].set_left(m_roles.balloons[i].left() + kDigitRightOfBalloon);
     }
-    m_form.Command2.set_value(true);
-    m_form.Command5.set_value(true);
-    m_form.Command4.set_value(true);
+    m_roles.right_lane.spawn_button.set_value(true);
+    m_roles.middle_lane.spawn_button.set_value(true);
+    m_roles.left_lane.spawn_button.set_value(true);
 }
 
 }

@@ -1,4 +1,4 @@
-#include "game/conversions.h"
+#include "platform/base/number_rules.h"
 
 #include "platform/base/runtime_error.h"
 
@@ -36,7 +36,7 @@ class TextToInt32 : public testing::TestWithParam<TextToIntCase> { };
 
 TEST_P(TextToInt32, ReadsTheNearestIntegerWithHalvesToEven)
 {
-    EXPECT_EQ(game::text_to_int32(GetParam().text), GetParam().expected);
+    EXPECT_EQ(platform::text_to_int32(GetParam().text), GetParam().expected);
 }
 
 // clang-format off
@@ -68,8 +68,8 @@ TEST(TextConversion, TextThatIsNotANumberIsATypeMismatch)
     for (const char* text :
         { "", "   ", "abc", "1x", "x1", "1 2", ".", "-", "+-1", "1e", "1e+", "0x10", "1,000", "inf", "nan", "--1" }) {
         SCOPED_TRACE(std::string("text \"") + text + "\"");
-        EXPECT_EQ(error_of([&] { game::text_to_int32(text); }), ErrorKind::TypeMismatch);
-        EXPECT_EQ(error_of([&] { game::text_to_double(text); }), ErrorKind::TypeMismatch);
+        EXPECT_EQ(error_of([&] { platform::text_to_int32(text); }), ErrorKind::TypeMismatch);
+        EXPECT_EQ(error_of([&] { platform::text_to_double(text); }), ErrorKind::TypeMismatch);
     }
 }
 
@@ -77,10 +77,10 @@ TEST(TextConversion, NumbersBeyondTheRangeOverflow)
 {
     for (const char* text : { "2147483648", "2147483647.5", "-2147483648.51", "-2147483649", "1e10" }) {
         SCOPED_TRACE(std::string("text \"") + text + "\"");
-        EXPECT_EQ(error_of([&] { game::text_to_int32(text); }), ErrorKind::Overflow);
+        EXPECT_EQ(error_of([&] { platform::text_to_int32(text); }), ErrorKind::Overflow);
     }
-    EXPECT_EQ(error_of([] { game::text_to_double("1e400"); }), ErrorKind::Overflow);
-    EXPECT_EQ(error_of([] { game::text_to_double("-123456789e301"); }), ErrorKind::Overflow);
+    EXPECT_EQ(error_of([] { platform::text_to_double("1e400"); }), ErrorKind::Overflow);
+    EXPECT_EQ(error_of([] { platform::text_to_double("-123456789e301"); }), ErrorKind::Overflow);
 }
 
 TEST(TextConversion, ReadsDecimalTextAsADouble)
@@ -95,7 +95,7 @@ TEST(TextConversion, ReadsDecimalTextAsADouble)
              { "99801", 99801.0 }, { "1e-400", 0.0 }, { "0.0000001e-400", 0.0 } }) {
         // clang-format on
         SCOPED_TRACE(std::string("text \"") + c.text + "\"");
-        EXPECT_EQ(game::text_to_double(c.text), c.expected);
+        EXPECT_EQ(platform::text_to_double(c.text), c.expected);
     }
 }
 
@@ -113,8 +113,8 @@ TEST(FloatToInteger, RoundsHalvesToEvenInBothWidths)
              { 6.7, 7 }, { -6.7, -7 }, { 32767.4, 32767 }, { -32768.5, -32768 } }) {
         // clang-format on
         SCOPED_TRACE("value " + std::to_string(c.value));
-        EXPECT_EQ(game::to_int32(c.value), c.expected);
-        EXPECT_EQ(game::to_int16(c.value), c.expected);
+        EXPECT_EQ(platform::to_int32(c.value), c.expected);
+        EXPECT_EQ(platform::to_int16(c.value), c.expected);
     }
 }
 
@@ -124,12 +124,12 @@ TEST(FloatToInteger, OutOfRangeOverflows)
     const double infinity = std::numeric_limits<double>::infinity();
     for (double value : { 2147483647.5, 2147483648.0, -2147483649.0, 1e300, infinity, -infinity, nan }) {
         SCOPED_TRACE("value " + std::to_string(value));
-        EXPECT_EQ(error_of([&] { game::to_int32(value); }), ErrorKind::Overflow);
+        EXPECT_EQ(error_of([&] { platform::to_int32(value); }), ErrorKind::Overflow);
     }
-    EXPECT_EQ(game::to_int32(2147483646.5), 2147483646);
+    EXPECT_EQ(platform::to_int32(2147483646.5), 2147483646);
     for (double value : { 32767.5, 32768.0, -32768.6, -32769.0, nan }) {
         SCOPED_TRACE("value " + std::to_string(value));
-        EXPECT_EQ(error_of([&] { game::to_int16(value); }), ErrorKind::Overflow);
+        EXPECT_EQ(error_of([&] { platform::to_int16(value); }), ErrorKind::Overflow);
     }
 }
 
@@ -137,11 +137,11 @@ TEST(IntegerNarrowing, KeepsTheValueWithinSixteenBitsAndOverflowsBeyond)
 {
     for (int32_t value : { -32768, -1, 0, 9, 32767 }) {
         SCOPED_TRACE("value " + std::to_string(value));
-        EXPECT_EQ(game::to_int16(value), value);
+        EXPECT_EQ(platform::to_int16(value), value);
     }
     for (int32_t value : { -32769, 32768, std::numeric_limits<int32_t>::max() }) {
         SCOPED_TRACE("value " + std::to_string(value));
-        EXPECT_EQ(error_of([&] { game::to_int16(value); }), ErrorKind::Overflow);
+        EXPECT_EQ(error_of([&] { platform::to_int16(value); }), ErrorKind::Overflow);
     }
 }
 
@@ -149,11 +149,11 @@ TEST(IntegerNarrowing, KeepsTheValueWithinSixteenBitsAndOverflowsBeyond)
 
 TEST(NumberToText, IntegersArePlainDecimalDigits)
 {
-    EXPECT_EQ(game::to_text(int32_t { 0 }), "0");
-    EXPECT_EQ(game::to_text(int32_t { 1674 }), "1674");
-    EXPECT_EQ(game::to_text(int32_t { -5 }), "-5");
-    EXPECT_EQ(game::to_text(std::numeric_limits<int32_t>::max()), "2147483647");
-    EXPECT_EQ(game::to_text(std::numeric_limits<int32_t>::min()), "-2147483648");
+    EXPECT_EQ(platform::to_text(int32_t { 0 }), "0");
+    EXPECT_EQ(platform::to_text(int32_t { 1674 }), "1674");
+    EXPECT_EQ(platform::to_text(int32_t { -5 }), "-5");
+    EXPECT_EQ(platform::to_text(std::numeric_limits<int32_t>::max()), "2147483647");
+    EXPECT_EQ(platform::to_text(std::numeric_limits<int32_t>::min()), "-2147483648");
 }
 
 TEST(NumberToText, FloatsHaveAtMostFifteenSignificantDigits)
@@ -178,7 +178,7 @@ TEST(NumberToText, FloatsHaveAtMostFifteenSignificantDigits)
              { 0.00001, "1e-05" } }) {
         // clang-format on
         SCOPED_TRACE(c.expected);
-        EXPECT_EQ(game::to_text(c.value), c.expected);
+        EXPECT_EQ(platform::to_text(c.value), c.expected);
     }
 }
 
@@ -186,7 +186,7 @@ TEST(NumberToText, NonFiniteFloatsHaveNoText)
 {
     for (double value : { std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN() }) {
         SCOPED_TRACE("value " + std::to_string(value));
-        EXPECT_EQ(error_of([&] { game::to_text(value); }), ErrorKind::InvalidFloatingPointResult);
+        EXPECT_EQ(error_of([&] { platform::to_text(value); }), ErrorKind::InvalidFloatingPointResult);
     }
 }
 
@@ -205,38 +205,38 @@ TEST(Remainder, TakesTheSignOfTheDividend)
              { 2147483647, 15, 7 }, { std::numeric_limits<int32_t>::min(), -1, 0 } }) {
         // clang-format on
         SCOPED_TRACE(std::to_string(c.x) + " Mod " + std::to_string(c.m));
-        EXPECT_EQ(game::mod(c.x, c.m), c.expected);
+        EXPECT_EQ(platform::mod(c.x, c.m), c.expected);
     }
-    EXPECT_EQ(error_of([] { game::mod(5, 0); }), ErrorKind::DivisionByZero);
+    EXPECT_EQ(error_of([] { platform::mod(5, 0); }), ErrorKind::DivisionByZero);
 }
 
 TEST(CheckedArithmetic, IntegerAdditionOverflowsOutsideThirtyTwoBits)
 {
-    EXPECT_EQ(game::add(2147483646, 1), 2147483647);
-    EXPECT_EQ(game::add(-2147483647, -1), std::numeric_limits<int32_t>::min());
-    EXPECT_EQ(error_of([] { game::add(2147483647, 1); }), ErrorKind::Overflow);
-    EXPECT_EQ(error_of([] { game::add(std::numeric_limits<int32_t>::min(), -1); }), ErrorKind::Overflow);
+    EXPECT_EQ(platform::add(2147483646, 1), 2147483647);
+    EXPECT_EQ(platform::add(-2147483647, -1), std::numeric_limits<int32_t>::min());
+    EXPECT_EQ(error_of([] { platform::add(2147483647, 1); }), ErrorKind::Overflow);
+    EXPECT_EQ(error_of([] { platform::add(std::numeric_limits<int32_t>::min(), -1); }), ErrorKind::Overflow);
 }
 
 TEST(CheckedArithmetic, FloatArithmeticFailsOnANonFiniteResult)
 {
     const double infinity = std::numeric_limits<double>::infinity();
-    EXPECT_EQ(game::add(2.0, 1.0), 3.0);
-    EXPECT_EQ(game::subtract(7.0, 2.5), 4.5);
-    EXPECT_EQ(error_of([] { game::add(1e308, 1e308); }), ErrorKind::Overflow);
-    EXPECT_EQ(error_of([] { game::subtract(-1e308, 1e308); }), ErrorKind::Overflow);
-    EXPECT_EQ(error_of([&] { game::add(infinity, -infinity); }), ErrorKind::InvalidFloatingPointResult);
-    EXPECT_EQ(error_of([&] { game::subtract(infinity, infinity); }), ErrorKind::InvalidFloatingPointResult);
+    EXPECT_EQ(platform::add(2.0, 1.0), 3.0);
+    EXPECT_EQ(platform::subtract(7.0, 2.5), 4.5);
+    EXPECT_EQ(error_of([] { platform::add(1e308, 1e308); }), ErrorKind::Overflow);
+    EXPECT_EQ(error_of([] { platform::subtract(-1e308, 1e308); }), ErrorKind::Overflow);
+    EXPECT_EQ(error_of([&] { platform::add(infinity, -infinity); }), ErrorKind::InvalidFloatingPointResult);
+    EXPECT_EQ(error_of([&] { platform::subtract(infinity, infinity); }), ErrorKind::InvalidFloatingPointResult);
 }
 
-// The accumulator's walk, caption to caption: text to float, to integer, remainder, plus a constant,
-// back to text. Its 90th value is 99270 and its 91st 1674.
-TEST(Conversions, TheAccumulatorWalksThroughItsCaptions)
+// A counter kept as text, written again and again: text to float, to integer, remainder, plus a
+// constant, back to text. Its 90th value is 99270 and its 91st, the first past the modulus, 1674.
+TEST(NumberRules, ACounterKeptAsTextWalksThroughItsValues)
 {
     std::string caption = "0";
     for (int write = 1; write <= 91; ++write) {
-        const int32_t value = game::to_int32(game::text_to_double(caption));
-        caption = game::to_text(game::add(game::mod(value, 98699), 1103));
+        const int32_t value = platform::to_int32(platform::text_to_double(caption));
+        caption = platform::to_text(platform::add(platform::mod(value, 98699), 1103));
         if (write == 90) {
             EXPECT_EQ(caption, "99270");
         }

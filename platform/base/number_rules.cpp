@@ -1,4 +1,4 @@
-#include "game/conversions.h"
+#include "platform/base/number_rules.h"
 
 #include "platform/base/runtime_error.h"
 
@@ -7,12 +7,9 @@
 #include <limits>
 #include <optional>
 
-namespace game {
+namespace platform {
 
 namespace {
-
-using platform::ErrorKind;
-using platform::RuntimeError;
 
 std::string quoted(std::string_view text)
 {

@@ -4,10 +4,11 @@
 #include <string>
 #include <string_view>
 
-// The game keeps its numbers as the decimal text of hidden labels' captions. Every procedure turns
-// that text into numbers and back with these functions, and does its arithmetic around them with
-// the checked operations below. Every failure is a platform::RuntimeError.
-namespace game {
+// The runtime's number rules: how a text is read as a number and a number written as text, how a
+// float is brought to an integer, and the checked arithmetic around them. A program that keeps its
+// numbers as the decimal text of captions turns that text into numbers and back with these
+// functions. Every failure is a RuntimeError.
+namespace platform {
 
 // A decimal number: optional blanks, an optional sign, digits with an optional fraction, an optional
 // exponent, optional blanks. Anything else is a TypeMismatch; a value too large for a double is an
