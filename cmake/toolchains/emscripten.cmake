@@ -1,6 +1,5 @@
 # Browser builds with Debian's emscripten: its own toolchain file, plus the dependency prefix.
-#   DEPS_PREFIX="$(scripts/build-deps --prefix web)" cmake --preset web    (CMakePresets.json)
-#   or: cmake -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/emscripten.cmake -DDEPS_PREFIX="$(scripts/build-deps --prefix web)" ...
+#   cmake -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/emscripten.cmake -DDEPS_PREFIX="$(scripts/build-deps --prefix web)" ...
 # (the same as `emcmake cmake`, which only adds emscripten's toolchain file and an emulator).
 # emcc reads two settings from the environment, at configure and at build time alike:
 #   EMCC_SKIP_SANITY_CHECK=1            no compiler sanity run on every call (a second each)

@@ -1,6 +1,5 @@
 # Cross builds for 64-bit Windows with Debian's mingw-w64 (package g++-mingw-w64-x86-64).
-#   DEPS_PREFIX="$(scripts/build-deps --prefix windows)" cmake --preset windows    (CMakePresets.json)
-#   or: cmake -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/mingw-w64.cmake -DDEPS_PREFIX="$(scripts/build-deps --prefix windows)" ...
+#   cmake -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/mingw-w64.cmake -DDEPS_PREFIX="$(scripts/build-deps --prefix windows)" ...
 # DEPS_PREFIX is the static SDL2 & co. that scripts/build-deps builds; programs run under Wine.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
