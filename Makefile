@@ -25,10 +25,10 @@ PREFIX ?= /usr/local
 .PHONY: test-debian
 .PHONY: web serve-web test-web configure-web
 .PHONY: windows test-windows configure-windows configure-windows-tests
-.PHONY: game-packages test-packages fuzz-packages windows-packages web-packages FORCE
+.PHONY: game-packages test-packages fuzz-packages windows-packages web-packages
 
-# The Debian packages each configure needs, installed (when missing) before it: order-only
-# prerequisites of the stamps, so that they run every time and never make a stamp out of date.
+# The Debian packages each configure needs, installed (when missing) before it. They run every time;
+# as order-only prerequisites of a stamp they never make it out of date.
 game-packages:
 	@scripts/install-packages packages/game.txt
 test-packages:
@@ -136,8 +136,9 @@ test-windows: configure-windows-tests configure
 # The cross builds are configured against the libraries' prefix of the moment, which
 # `scripts/build-deps TARGET` prints last (building the libraries first when its cache lacks them);
 # their presets read it from the environment variable DEPS_PREFIX. The folder keeps it in
-# deps-prefix.txt, which is written only when it changes (new Debian sources, a new compiler), and
-# the folder is then configured afresh.
+# deps-prefix.txt, asked for every time (after the packages) and written only when it changes (new
+# Debian sources, a new compiler); the folder is then configured afresh, as it is when
+# CMakePresets.json changes.
 define deps-prefix
 @deps=$$(JOBS=$(JOBS) scripts/build-deps $(1)) && prefix=$$(printf '%s\n' "$$deps" | tail -n 1) && \
   test -n "$$prefix" && mkdir -p $(@D) && \
@@ -147,7 +148,7 @@ endef
 configure-windows: $(WINDOWS_BUILD_DIR)/preset-windows.stamp
 configure-windows-tests: $(WINDOWS_BUILD_DIR)/preset-windows-tests.stamp
 
-$(WINDOWS_BUILD_DIR)/deps-prefix.txt: FORCE | windows-packages
+$(WINDOWS_BUILD_DIR)/deps-prefix.txt: windows-packages
 	$(call deps-prefix,windows)
 
 $(WINDOWS_BUILD_DIR)/preset-windows.stamp: $(WINDOWS_BUILD_DIR)/deps-prefix.txt CMakePresets.json
@@ -157,8 +158,6 @@ $(WINDOWS_BUILD_DIR)/preset-windows.stamp: $(WINDOWS_BUILD_DIR)/deps-prefix.txt 
 $(WINDOWS_BUILD_DIR)/preset-windows-tests.stamp: $(WINDOWS_BUILD_DIR)/preset-windows.stamp
 	DEPS_PREFIX="$$(cat $(WINDOWS_BUILD_DIR)/deps-prefix.txt)" cmake --preset windows-tests
 	touch $@
-
-FORCE:
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(WINDOWS_BUILD_DIR) $(WEB_BUILD_DIR)
@@ -192,7 +191,7 @@ test-web: web configure
 # when that prefix has changed (new Debian versions of the libraries or of emscripten).
 configure-web: $(WEB_BUILD_DIR)/preset-web.stamp
 
-$(WEB_BUILD_DIR)/deps-prefix.txt: FORCE | web-packages
+$(WEB_BUILD_DIR)/deps-prefix.txt: web-packages
 	$(call deps-prefix,web)
 
 $(WEB_BUILD_DIR)/preset-web.stamp: $(WEB_BUILD_DIR)/deps-prefix.txt CMakePresets.json
