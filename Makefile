@@ -5,11 +5,17 @@
 # the game as a page for browsers, `make serve-web` serves it, `make test-web` tests it. Each installs
 # the Debian packages it needs first (packages/).
 #
+# Every build folder is configured from a preset of CMakePresets.json (`cmake --preset NAME`), and
+# built and tested through the presets of the same names. Once a configure has succeeded, make writes
+# the stamp preset-NAME.stamp into the folder; the folder is configured again only when its stamp is
+# missing or older than CMakePresets.json (or than the libraries' prefix of a cross build). Between
+# times `cmake --build` configures again by itself when the CMake files change.
+#
 # One build folder serves them all. The first configure leaves the tests and benchmarks out
 # (BUILD_TESTING off), so that playing needs neither GoogleTest nor Google Benchmark; `make test`
-# and `make bench` turn them on in the same folder, and they stay on. The game's own files do not
-# change with it, so nothing is built twice, and `make run` builds only the game whatever the folder
-# holds.
+# and `make bench` turn them on in the same folder (the tests preset), and they stay on: the default
+# preset leaves BUILD_TESTING to the folder's cache. The game's own files do not change with it, so
+# nothing is built twice, and `make run` builds only the game whatever the folder holds.
 BUILD_DIR := build
 WINDOWS_BUILD_DIR := build-windows
 JOBS ?= $(shell nproc)
@@ -19,39 +25,51 @@ PREFIX ?= /usr/local
 .PHONY: test-debian
 .PHONY: web serve-web test-web configure-web
 .PHONY: windows test-windows configure-windows configure-windows-tests
+.PHONY: game-packages test-packages fuzz-packages windows-packages web-packages
+
+# The Debian packages each configure needs, installed (when missing) before it. They run every time;
+# as order-only prerequisites of a stamp they never make it out of date.
+game-packages:
+	@scripts/install-packages packages/game.txt
+test-packages:
+	@scripts/install-packages packages/game.txt packages/test.txt
+fuzz-packages:
+	@scripts/install-packages packages/game.txt packages/test.txt tests/fuzz/packages.txt
+windows-packages:
+	@scripts/install-packages packages/windows.txt
+web-packages:
+	@scripts/install-packages packages/web.txt
 
 # Everything the build folder is configured for: the game and formctl, and the tests once on.
 all: configure
-	cmake --build $(BUILD_DIR) -j $(JOBS)
+	cmake --build --preset default -j $(JOBS)
 
 run: game
 	$(BUILD_DIR)/bin/projectdelvano
 
 test: configure-tests
-	cmake --build $(BUILD_DIR) -j $(JOBS)
-	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+	cmake --build --preset tests -j $(JOBS)
+	ctest --preset tests -j $(JOBS)
 
 # The soak plays SOAK_YEARS simulated years (seven take about forty minutes on two busy cores).
 SOAK_YEARS ?= 1
 bench: configure-tests
-	cmake --build $(BUILD_DIR) -j $(JOBS) --target projectdelvano-bench projectdelvano-soak
+	cmake --build --preset tests -j $(JOBS) --target projectdelvano-bench projectdelvano-soak
 	$(BUILD_DIR)/bin/projectdelvano-bench
 	$(BUILD_DIR)/bin/projectdelvano-soak $(SOAK_YEARS)
 
 # Every test again, built with AddressSanitizer and UndefinedBehaviorSanitizer (LeakSanitizer on)
-# in a folder of its own. A report ends the program with status 86, which fails any test.
+# in a folder of its own (the sanitize preset). The preset's environment, which its build and its
+# tests inherit, makes a report end the program with status 86, which fails any test.
 SANITIZE_DIR := build-sanitize
-SANITIZE_FLAGS := -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
-SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:exitcode=86 \
-	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:exitcode=86 \
-	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/lsan.supp:print_suppressions=0:exitcode=86
 
-test-sanitize:
-	@scripts/install-packages packages/game.txt packages/test.txt
-	@test -f $(SANITIZE_DIR)/CMakeCache.txt || cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
-		-DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"
-	$(SANITIZER_ENV) cmake --build $(SANITIZE_DIR) -j $(JOBS)
-	cd $(SANITIZE_DIR) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
+test-sanitize: $(SANITIZE_DIR)/preset-sanitize.stamp
+	cmake --build --preset sanitize -j $(JOBS)
+	ctest --preset sanitize -j $(JOBS)
+
+$(SANITIZE_DIR)/preset-sanitize.stamp: CMakePresets.json | test-packages
+	cmake --preset sanitize
+	touch $@
 
 # The project as a new user meets it on newer Debian releases (DEBIAN_SUITES): in a fresh root of
 # each (debootstrap, as root), with only make added, `make run` to the game's first window and then
@@ -60,19 +78,18 @@ DEBIAN_SUITES ?= trixie sid
 test-debian:
 	JOBS=$(JOBS) scripts/test-debian $(DEBIAN_SUITES)
 
-# The driver's fuzzer (clang's libFuzzer, both sanitizers) for FUZZ_SECONDS; see tests/fuzz/run-fuzzer.
+# The driver's fuzzer (clang's libFuzzer, both sanitizers: the fuzz preset) for FUZZ_SECONDS; see
+# tests/fuzz/run-fuzzer.
 FUZZ_DIR := build-fuzz
 FUZZ_SECONDS ?= 600
-FUZZ_FLAGS := -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer \
-	-fsanitize-coverage-ignorelist=$(CURDIR)/tests/fuzz/coverage-ignore.txt
 
-fuzz:
-	@scripts/install-packages packages/game.txt packages/test.txt tests/fuzz/packages.txt
-	@test -f $(FUZZ_DIR)/CMakeCache.txt || cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
-		-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS="$(FUZZ_FLAGS)" \
-		-DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" -DPROJECTDELVANO_FUZZ=ON
-	cmake --build $(FUZZ_DIR) -j $(JOBS) --target driver_fuzzer
+fuzz: $(FUZZ_DIR)/preset-fuzz.stamp
+	cmake --build --preset fuzz -j $(JOBS)
 	tests/fuzz/run-fuzzer $(FUZZ_DIR)/bin/driver_fuzzer $(FUZZ_SECONDS) $(FUZZ_DIR)
+
+$(FUZZ_DIR)/preset-fuzz.stamp: CMakePresets.json | fuzz-packages
+	cmake --preset fuzz
+	touch $@
 
 # build/projectdelvano_<version>-1_<architecture>.deb
 package: game
@@ -87,59 +104,75 @@ uninstall: game
 
 # The program and the files installed beside it.
 game: configure
-	cmake --build $(BUILD_DIR) -j $(JOBS) --target projectdelvano packaging_files
+	cmake --build --preset default -j $(JOBS) --target projectdelvano packaging_files
 
-configure:
-	@scripts/install-packages packages/game.txt
-	@test -f $(BUILD_DIR)/CMakeCache.txt || cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF
+configure: $(BUILD_DIR)/preset-default.stamp
+configure-tests: $(BUILD_DIR)/preset-tests.stamp
 
-configure-tests: configure
-	@scripts/install-packages packages/game.txt packages/test.txt
-	@grep -q '^BUILD_TESTING:BOOL=ON$$' $(BUILD_DIR)/CMakeCache.txt || cmake $(BUILD_DIR) -DBUILD_TESTING=ON
+$(BUILD_DIR)/preset-default.stamp: CMakePresets.json | game-packages
+	cmake --preset default
+	touch $@
+
+# The tests preset is the default one with BUILD_TESTING on; configured after it, as it is again
+# whenever the default one has been.
+$(BUILD_DIR)/preset-tests.stamp: $(BUILD_DIR)/preset-default.stamp | test-packages
+	cmake --preset tests
+	touch $@
 
 # The game for Windows, built on Debian with mingw-w64 in its own folder: build-windows/bin/
 # projectdelvano.exe and formctl.exe, the installer build-windows/projectdelvano-<version>-setup.exe
 # and the portable build-windows/projectdelvano-<version>-win64.zip. Its libraries are built once
 # from Debian's sources by scripts/build-deps and kept in ~/.cache/projectdelvano/deps.
 windows: configure-windows
-	cmake --build $(WINDOWS_BUILD_DIR) -j $(JOBS)
+	cmake --build --preset windows -j $(JOBS)
 
 # The same with its tests, run under Wine in prefixes of the build folder's own; the game's first
 # screen is compared with the Linux build's, whose programs are built first.
 test-windows: configure-windows-tests configure
-	cmake --build $(BUILD_DIR) -j $(JOBS) --target projectdelvano formctl
-	cmake --build $(WINDOWS_BUILD_DIR) -j $(JOBS)
-	cd $(WINDOWS_BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+	cmake --build --preset default -j $(JOBS) --target projectdelvano formctl
+	cmake --build --preset windows-tests -j $(JOBS)
+	ctest --preset windows -j $(JOBS)
 
-# Configured against the libraries' prefix of the moment; when it changes (new Debian sources, a new
-# compiler), the folder is configured afresh.
-configure-windows:
-	@scripts/install-packages packages/windows.txt
-	@deps=$$(JOBS=$(JOBS) scripts/build-deps windows | tail -n 1) && \
-	if ! grep -qxF "DEPS_PREFIX:PATH=$$deps" $(WINDOWS_BUILD_DIR)/CMakeCache.txt 2>/dev/null; then \
-	    rm -f $(WINDOWS_BUILD_DIR)/CMakeCache.txt; \
-	    cmake -S . -B $(WINDOWS_BUILD_DIR) -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/mingw-w64.cmake \
-	        -DDEPS_PREFIX="$$deps" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF; \
-	fi
+# The cross builds are configured against the libraries' prefix of the moment, which
+# `scripts/build-deps TARGET` prints last (building the libraries first when its cache lacks them);
+# their presets read it from the environment variable DEPS_PREFIX. The folder keeps it in
+# deps-prefix.txt, asked for every time (after the packages) and written only when it changes (new
+# Debian sources, a new compiler); the folder is then configured afresh, as it is when
+# CMakePresets.json changes.
+define deps-prefix
+@deps=$$(JOBS=$(JOBS) scripts/build-deps $(1)) && prefix=$$(printf '%s\n' "$$deps" | tail -n 1) && \
+  test -n "$$prefix" && mkdir -p $(@D) && \
+  if [ "$$(cat $@ 2> /dev/null)" != "$$prefix" ]; then printf '%s\n' "$$prefix" > $@; fi
+endef
 
-configure-windows-tests: configure-windows
-	@grep -q '^BUILD_TESTING:BOOL=ON$$' $(WINDOWS_BUILD_DIR)/CMakeCache.txt || cmake $(WINDOWS_BUILD_DIR) -DBUILD_TESTING=ON
+configure-windows: $(WINDOWS_BUILD_DIR)/preset-windows.stamp
+configure-windows-tests: $(WINDOWS_BUILD_DIR)/preset-windows-tests.stamp
+
+$(WINDOWS_BUILD_DIR)/deps-prefix.txt: windows-packages
+	$(call deps-prefix,windows)
+
+$(WINDOWS_BUILD_DIR)/preset-windows.stamp: $(WINDOWS_BUILD_DIR)/deps-prefix.txt CMakePresets.json
+	DEPS_PREFIX="$$(cat $<)" cmake --preset windows --fresh
+	touch $@
+
+$(WINDOWS_BUILD_DIR)/preset-windows-tests.stamp: $(WINDOWS_BUILD_DIR)/preset-windows.stamp
+	DEPS_PREFIX="$$(cat $(WINDOWS_BUILD_DIR)/deps-prefix.txt)" cmake --preset windows-tests
+	touch $@
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(WINDOWS_BUILD_DIR) $(WEB_BUILD_DIR)
 
 # The browser build, in its own folder, with emscripten and the libraries scripts/build-deps builds
-# for it (the first time, some six minutes on two cores; then from its cache). emcc is told to skip
-# its sanity check on every call, and where Debian's acorn is.
+# for it (the first time, some six minutes on two cores; then from its cache). The web preset's
+# environment, which its build and its tests inherit, tells emcc to skip its sanity check on every
+# call, and where Debian's acorn is.
 WEB_BUILD_DIR := build-web
 WEB_PORT ?= 8080
-web configure-web serve-web test-web: export EMCC_SKIP_SANITY_CHECK := 1
-web configure-web serve-web test-web: export NODE_PATH := /usr/share/nodejs
 
 # build-web/: index.html, projectdelvano.js and .wasm, manifest.webmanifest, service-worker.js,
 # icons/; and formctl.js for node.
 web: configure-web
-	cmake --build $(WEB_BUILD_DIR) -j $(JOBS)
+	cmake --build --preset web -j $(JOBS)
 
 # The page on http://127.0.0.1:$(WEB_PORT)/ for a person to try; Ctrl+C stops it.
 serve-web: web
@@ -148,19 +181,19 @@ serve-web: web
 # The formctl scripts under node, and the page in Chromium against the Linux first screen, which
 # the Linux build's formctl draws. npm: Debian's package where node comes without it.
 test-web: web configure
-	cmake --build $(BUILD_DIR) -j $(JOBS) --target formctl
+	cmake --build --preset default -j $(JOBS) --target formctl
 	@command -v npm > /dev/null || scripts/install-packages packages/npm.txt
 	cd tests/web && npm ci --no-audit --no-fund
-	cd $(WEB_BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+	ctest --preset web -j $(JOBS)
 	@echo "The page, measured (not checked):" && sed 's/^/  /' $(WEB_BUILD_DIR)/test-output/measurements.txt
 
 # Configures build-web/ for the dependency prefix of this machine's toolchain; again, from scratch,
 # when that prefix has changed (new Debian versions of the libraries or of emscripten).
-configure-web:
-	@scripts/install-packages packages/web.txt
-	@deps=$$(scripts/build-deps web) && prefix=$$(printf '%s\n' "$$deps" | tail -n 1) && \
-	if ! grep -qxF "DEPS_PREFIX:PATH=$$prefix" $(WEB_BUILD_DIR)/CMakeCache.txt 2> /dev/null; then \
-	  rm -f $(WEB_BUILD_DIR)/CMakeCache.txt && \
-	  cmake -S . -B $(WEB_BUILD_DIR) -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/emscripten.cmake \
-	    -DDEPS_PREFIX="$$prefix" -DCMAKE_BUILD_TYPE=Release -DLINUX_FORMCTL=$(CURDIR)/$(BUILD_DIR)/bin/formctl; \
-	fi
+configure-web: $(WEB_BUILD_DIR)/preset-web.stamp
+
+$(WEB_BUILD_DIR)/deps-prefix.txt: web-packages
+	$(call deps-prefix,web)
+
+$(WEB_BUILD_DIR)/preset-web.stamp: $(WEB_BUILD_DIR)/deps-prefix.txt CMakePresets.json
+	DEPS_PREFIX="$$(cat $<)" cmake --preset web --fresh
+	touch $@
