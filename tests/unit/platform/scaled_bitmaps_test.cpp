@@ -3,7 +3,7 @@
 // keep their own pixels once a scaled copy is made.
 
 #include "platform/drawing/scaled_bitmaps.h"
-#include "tests/platform/test_form.h"
+#include "tests/unit/platform/test_form.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
