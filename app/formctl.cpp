@@ -4,8 +4,8 @@
 
 #include "form/frmdelvano.h"
 #include "game/procedures.h"
-#include "platform/base/clock.h"
 #include "platform/base/runtime_error.h"
+#include "platform/base/virtual_clock.h"
 #include "platform/host.h"
 #include "platform/script/driver.h"
 #include "platform/script/recording_speaker.h"

@@ -6,7 +6,7 @@
 
 #include "form/frmdelvano.h"
 #include "game/procedures.h"
-#include "platform/drawing/offscreen.h"
+#include "platform/drawing/offscreen_canvas.h"
 #include "platform/script/recording_speaker.h"
 #include "platform/text/typesetter.h"
 #include "resident_memory.h"

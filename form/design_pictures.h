@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/drawing/bitmap.h"
 #include "platform/drawing/picture.h"
 
 #include <cstddef>

@@ -2,11 +2,12 @@
 
 #include "platform/controls/command_button.h"
 #include "platform/controls/control_array.h"
-#include "platform/form.h"
 #include "platform/controls/image.h"
 #include "platform/controls/label.h"
+#include "platform/controls/line.h"
 #include "platform/controls/shape.h"
 #include "platform/controls/timer.h"
+#include "platform/form.h"
 
 namespace form {
 

@@ -1,8 +1,9 @@
 #include "platform/application.h"
 
-#include "platform/host.h"
-#include "platform/form.h"
 #include "platform/base/runtime_error.h"
+#include "platform/drawing/picture_file.h"
+#include "platform/form.h"
+#include "platform/host.h"
 
 #include <SDL.h>
 #include <iostream>

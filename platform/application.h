@@ -1,9 +1,10 @@
 #pragma once
 
 #include "platform/base/clock.h"
-#include "platform/window/game_window.h"
+#include "platform/base/steady_clock.h"
 #include "platform/drawing/scaled_bitmaps.h"
 #include "platform/text/typesetter.h"
+#include "platform/window/game_window.h"
 #include "platform/window/window_options.h"
 
 #include <SDL_events.h>

@@ -1,13 +1,17 @@
 #pragma once
 
 #include "platform/base/clock.h"
+#include "platform/base/virtual_clock.h"
 #include "platform/controls/command_button.h"
-#include "platform/controls/control.h"
+#include "platform/controls/form_context.h"
 #include "platform/controls/image.h"
 #include "platform/controls/label.h"
-#include "platform/drawing/picture.h"
+#include "platform/controls/line.h"
 #include "platform/controls/shape.h"
 #include "platform/controls/timer.h"
+#include "platform/controls/visual_control.h"
+#include "platform/drawing/picture.h"
+#include "platform/text/text_measurer.h"
 
 #include <functional>
 #include <optional>

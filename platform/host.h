@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/drawing/picture.h"
+#include "platform/drawing/bitmap.h"
 
 #include <SDL_video.h>
 #include <memory>

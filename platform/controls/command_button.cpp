@@ -1,5 +1,6 @@
 #include "platform/controls/command_button.h"
 
+#include "platform/drawing/button_look.h"
 #include "platform/drawing/painter.h"
 
 namespace platform {

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "platform/controls/control.h"
-#include "platform/text/font.h"
+#include "platform/controls/visual_control.h"
+#include "platform/text/font_spec.h"
 
 #include <functional>
 #include <string>

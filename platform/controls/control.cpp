@@ -9,10 +9,4 @@ std::string ControlId::to_string() const
     return name + "(" + std::to_string(*index) + ")";
 }
 
-void VisualControl::invalidate() const
-{
-    if (m_visible && context())
-        context()->invalidate(pixel_bounds());
-}
-
 }

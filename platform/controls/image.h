@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/controls/control.h"
+#include "platform/controls/visual_control.h"
 #include "platform/drawing/picture.h"
 
 namespace platform {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "platform/controls/control.h"
-#include "platform/text/font.h"
+#include "platform/controls/form_context.h"
+#include "platform/controls/visual_control.h"
 #include "platform/drawing/painter.h"
+#include "platform/text/font_spec.h"
 
 #include <functional>
 #include <string>

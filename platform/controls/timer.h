@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/controls/control.h"
+#include "platform/controls/form_context.h"
 
 #include <functional>
 #include <optional>

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "platform/text/font.h"
 #include "platform/base/units.h"
+#include "platform/drawing/button_look.h"
+#include "platform/text/font_spec.h"
 
 #include <string_view>
 
@@ -10,13 +11,6 @@ namespace platform {
 class Bitmap;
 
 enum class Alignment { Left, Right, Center };
-
-// How a button face looks at the moment it is drawn.
-struct ButtonLook {
-    std::uint32_t face_rgb = 0;
-    bool has_focus = false;
-    bool is_pressed = false;
-};
 
 // The drawing operations that controls paint themselves with, in pixels of the client area.
 class Painter {

@@ -1,6 +1,6 @@
 #include "platform/drawing/scaled_bitmaps.h"
 
-#include "platform/drawing/picture.h"
+#include "platform/drawing/bitmap.h"
 
 #include <SDL.h>
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "platform/drawing/surface_painter.h"
 
-#include "platform/drawing/picture.h"
+#include "platform/drawing/bitmap.h"
 #include "platform/drawing/scaled_bitmaps.h"
 #include "platform/text/typesetter.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/drawing/button_look.h"
 #include "platform/drawing/painter.h"
 
 #include <SDL_surface.h>

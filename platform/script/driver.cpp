@@ -1,7 +1,7 @@
 #include "platform/script/driver.h"
 
-#include "platform/drawing/offscreen.h"
 #include "platform/base/runtime_error.h"
+#include "platform/drawing/offscreen_canvas.h"
 #include "platform/script/recording_speaker.h"
 #include "platform/script/values.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/base/clock.h"
+#include "platform/base/virtual_clock.h"
 #include "platform/form.h"
 #include "platform/script/properties.h"
 

@@ -1,22 +1,16 @@
 #pragma once
 
-#include "platform/text/font.h"
+#include "platform/text/font_error.h"
+#include "platform/text/font_spec.h"
 
 #include <cstddef>
 #include <optional>
 #include <span>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace platform {
-
-// No face can show a text.
-class FontError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 enum class Script { Latin, Arabic };
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/base/clock.h"
-#include "platform/text/face_finder.h"
-#include "platform/text/font.h"
 #include "platform/base/recent_cache.h"
 #include "platform/drawing/surface.h"
+#include "platform/text/face_finder.h"
+#include "platform/text/font_spec.h"
+#include "platform/text/text_measurer.h"
 
 #include <cstdint>
 #include <map>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/window/frame_scaler.h"
-#include "platform/drawing/picture.h"
 #include "platform/base/startup_error.h"
+#include "platform/drawing/bitmap.h"
 #include "platform/drawing/surface.h"
+#include "platform/window/frame_scaler.h"
 #include "platform/window/window_canvas.h"
 #include "platform/window/window_options.h"
 

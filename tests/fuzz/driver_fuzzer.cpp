@@ -6,8 +6,8 @@
 
 #include "form/frmdelvano.h"
 #include "game/procedures.h"
-#include "platform/base/clock.h"
-#include "platform/drawing/offscreen.h"
+#include "platform/base/virtual_clock.h"
+#include "platform/drawing/offscreen_canvas.h"
 #include "platform/drawing/scaled_bitmaps.h"
 #include "platform/script/driver.h"
 #include "platform/script/recording_speaker.h"

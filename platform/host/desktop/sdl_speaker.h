@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/sound/audio_format.h"
+#include "platform/sound/mixer.h"
 #include "platform/sound/speaker.h"
-#include "platform/sound/tone.h"
 
 #include <SDL_audio.h>
 

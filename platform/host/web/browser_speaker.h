@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/sound/mixer.h"
 #include "platform/sound/speaker.h"
-#include "platform/sound/tone.h"
 
 #include <SDL_audio.h>
 

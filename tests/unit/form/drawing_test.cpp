@@ -1,7 +1,7 @@
 // The game form drawn off-screen by the window's own painter: the garden, what shows through the
 // pictures' transparent surrounds, and pictures copied into stretched images.
 #include "form/frmdelvano.h"
-#include "platform/drawing/offscreen.h"
+#include "platform/drawing/offscreen_canvas.h"
 #include "platform/text/typesetter.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,8 @@
 // The picture files embedded in the form: their formats, headers and frame sizes read straight
 // from the bytes, and a few of them decoded by the runtime's picture decoder.
 #include "form_pictures.h"
-#include "platform/drawing/picture.h"
+#include "platform/drawing/bitmap.h"
+#include "platform/drawing/picture_file.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

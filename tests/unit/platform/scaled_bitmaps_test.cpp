@@ -2,6 +2,7 @@
 // that a picture too large to scale whole can be drawn from the part that shows; and which pictures
 // keep their own pixels once a scaled copy is made.
 
+#include "platform/drawing/picture_file.h"
 #include "platform/drawing/scaled_bitmaps.h"
 #include "tests/unit/platform/test_form.h"
 

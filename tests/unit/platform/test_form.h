@@ -5,10 +5,12 @@
 // Every test that needs a form builds this one on a virtual clock.
 
 #include "platform/base/clock.h"
+#include "platform/base/virtual_clock.h"
 #include "platform/controls/control_array.h"
+#include "platform/drawing/bitmap.h"
+#include "platform/drawing/offscreen_canvas.h"
 #include "platform/form.h"
-#include "platform/drawing/offscreen.h"
-#include "platform/drawing/picture.h"
+#include "platform/text/text_measurer.h"
 #include "platform/text/typesetter.h"
 
 #include <gtest/gtest.h>

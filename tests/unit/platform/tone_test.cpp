@@ -1,6 +1,6 @@
-#include "platform/sound/audio_format.h"
 #include "platform/host/desktop/sdl_speaker.h"
-#include "platform/sound/tone.h"
+#include "platform/sound/audio_format.h"
+#include "platform/sound/mixer.h"
 
 #include <gtest/gtest.h>
 

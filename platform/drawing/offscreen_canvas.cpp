@@ -1,7 +1,7 @@
-#include "platform/drawing/offscreen.h"
+#include "platform/drawing/offscreen_canvas.h"
 
-#include "platform/form.h"
 #include "platform/drawing/surface_painter.h"
+#include "platform/form.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

@@ -1,4 +1,4 @@
-#include "platform/sound/tone.h"
+#include "platform/sound/mixer.h"
 
 #include <algorithm>
 #include <cmath>

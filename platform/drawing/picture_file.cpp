@@ -1,4 +1,4 @@
-#include "platform/drawing/picture.h"
+#include "platform/drawing/picture_file.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -129,7 +129,9 @@ std::optional<PixelSize> png_size(HeaderReader& in)
     return sized(width, in.big32());
 }
 
-SurfacePtr decode(std::span<const std::byte> bytes, const std::string& what)
+}
+
+SurfacePtr decode_picture_pixels(std::span<const std::byte> bytes, const std::string& what)
 {
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!stream)
@@ -149,8 +151,6 @@ SurfacePtr decode(std::span<const std::byte> bytes, const std::string& what)
     return argb;
 }
 
-}
-
 PixelSize picture_file_size(std::span<const std::byte> file, const std::string& what)
 {
     HeaderReader in(file);
@@ -166,49 +166,9 @@ PixelSize picture_file_size(std::span<const std::byte> file, const std::string& 
     return *size;
 }
 
-Bitmap::Bitmap(SurfacePtr surface)
-    : m_size { surface->w, surface->h }
-    , m_surface(std::move(surface))
-{
-}
-
-Bitmap::Bitmap(std::span<const std::byte> file, std::string what)
-    : m_file(file)
-    , m_what(std::move(what))
-    , m_size(picture_file_size(file, m_what))
-{
-}
-
-SDL_Surface* Bitmap::surface() const
-{
-    if (!m_surface) {
-        SurfacePtr decoded = decode(m_file, m_what);
-        if (decoded->w != m_size.width || decoded->h != m_size.height)
-            throw std::runtime_error("the picture " + m_what + " decodes to " + std::to_string(decoded->w) + " x "
-                + std::to_string(decoded->h) + ", not to the " + std::to_string(m_size.width) + " x "
-                + std::to_string(m_size.height) + " its header gives");
-        m_surface = std::move(decoded);
-    }
-    return m_surface.get();
-}
-
-void Bitmap::release_pixels() const
-{
-    if (!m_file.empty())
-        m_surface.reset();
-}
-
-std::uint32_t Bitmap::pixel(int x, int y) const
-{
-    SDL_Surface const* pixels = surface();
-    auto const* row = static_cast<const std::uint8_t*>(pixels->pixels) + y * pixels->pitch;
-    std::uint32_t const value = reinterpret_cast<const std::uint32_t*>(row)[x];
-    return pixels->format->Amask == 0 ? value | 0xFF000000 : value;
-}
-
 std::shared_ptr<const Bitmap> decode_picture(std::span<const std::byte> bytes, const std::string& what)
 {
-    return std::make_shared<const Bitmap>(decode(bytes, what));
+    return std::make_shared<const Bitmap>(decode_picture_pixels(bytes, what));
 }
 
 }

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/base/units.h"
+
+#include <string_view>
+
+namespace platform {
+
+struct FontSpec;
+
+// Measures a text in a font, for labels that take the size of their caption.
+class TextMeasurer {
+public:
+    virtual ~TextMeasurer() = default;
+    virtual PixelSize measure(const FontSpec& font, std::string_view text) = 0;
+};
+
+}
