@@ -47,6 +47,8 @@ all: configure
 run: game
 	$(BUILD_DIR)/bin/projectdelvano
 
+# Every test of the Linux build; one family of them, once built: cd build && ctest -L LABEL (unit,
+# script, window, package, source; tests/README.md).
 test: configure-tests
 	cmake --build --preset tests -j $(JOBS)
 	ctest --preset tests -j $(JOBS)

@@ -9,23 +9,14 @@
 #include "platform/drawing/scaled_bitmaps.h"
 #include "platform/script/recording_speaker.h"
 #include "platform/text/typesetter.h"
+#include "resident_memory.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
-#include <fstream>
-#include <unistd.h>
 
 namespace {
 
-// The process's resident memory, in MiB.
-double resident_mebibytes()
-{
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0;
-    long resident = 0;
-    statm >> pages >> resident;
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
+using bench::resident_mebibytes;
 
 struct Game {
     platform::VirtualClock clock;
@@ -38,6 +29,25 @@ struct Game {
         , procedures(form, speaker)
     {
         form.load();
+    }
+};
+
+// The game with its first screen drawn, played a second at a time at 25 frames: each frame advances
+// the clock 40 ms and paints only what changed.
+struct Playing {
+    platform::Typesetter typesetter;
+    Game game { typesetter };
+    platform::OffscreenCanvas canvas { game.form, typesetter };
+
+    Playing() { canvas.paint(); }
+
+    void play_a_second()
+    {
+        for (int frame = 0; frame < 25; ++frame) {
+            game.form.advance(game.clock, game.clock.now() + platform::Milliseconds(40));
+            for (auto const& area : game.form.take_damage())
+                canvas.paint(area);
+        }
     }
 };
 
@@ -96,17 +106,10 @@ BENCHMARK(ScalePiece)->Unit(benchmark::kMicrosecond);
 // One second of play with the arrow flying: the ticks, and redrawing only what they changed.
 void SecondOfPlay(benchmark::State& state)
 {
-    platform::Typesetter typesetter;
-    Game game(typesetter);
-    platform::OffscreenCanvas canvas(game.form, typesetter);
-    canvas.paint();
+    Playing playing;
     for (auto _ : state) {
-        game.form.click(game.form.Command1[2]);
-        for (int frame = 0; frame < 25; ++frame) {
-            game.form.advance(game.clock, game.clock.now() + platform::Milliseconds(40));
-            for (auto const& area : game.form.take_damage())
-                canvas.paint(area);
-        }
+        playing.game.form.click(playing.game.form.Command1[2]);
+        playing.play_a_second();
     }
 }
 BENCHMARK(SecondOfPlay)->Unit(benchmark::kMillisecond);
@@ -114,17 +117,9 @@ BENCHMARK(SecondOfPlay)->Unit(benchmark::kMillisecond);
 // One second of idle play: the balloons rising, the timers ticking, nothing shot.
 void IdleSecond(benchmark::State& state)
 {
-    platform::Typesetter typesetter;
-    Game game(typesetter);
-    platform::OffscreenCanvas canvas(game.form, typesetter);
-    canvas.paint();
-    for (auto _ : state) {
-        for (int frame = 0; frame < 25; ++frame) {
-            game.form.advance(game.clock, game.clock.now() + platform::Milliseconds(40));
-            for (auto const& area : game.form.take_damage())
-                canvas.paint(area);
-        }
-    }
+    Playing playing;
+    for (auto _ : state)
+        playing.play_a_second();
 }
 BENCHMARK(IdleSecond)->Unit(benchmark::kMicrosecond);
 

@@ -9,27 +9,18 @@
 #include "platform/drawing/offscreen_canvas.h"
 #include "platform/script/recording_speaker.h"
 #include "platform/text/typesetter.h"
+#include "resident_memory.h"
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
 using platform::Milliseconds;
 
-// The process's resident memory now, in MiB.
-double resident_mebibytes()
-{
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0;
-    long resident = 0;
-    statm >> pages >> resident;
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
+using bench::resident_mebibytes;
 
 constexpr auto kHour = std::chrono::duration_cast<Milliseconds>(std::chrono::hours { 1 });
 constexpr auto kYear = std::chrono::duration_cast<Milliseconds>(std::chrono::years { 1 });

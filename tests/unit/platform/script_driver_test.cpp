@@ -4,7 +4,7 @@
 #include "platform/base/runtime_error.h"
 #include "platform/script/driver.h"
 #include "platform/script/recording_speaker.h"
-#include "tests/platform/test_form.h"
+#include "tests/unit/platform/test_form.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

@@ -31,7 +31,7 @@ game=$3
 linux_bin=$4
 artefacts=$5
 case_name=$6
-source "$(dirname "$0")/x_session.sh"
+source "$(dirname "$0")/../window/x_session.sh"
 
 caption="عدّ الزهور — من إعداد فريق دلفانو"
 # The game hides its window as it ends. Wine, with no window manager to confirm that the window is

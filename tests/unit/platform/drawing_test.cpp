@@ -1,7 +1,7 @@
 // Drawing: stacking order, transparency, stretching, labels, Arabic text and damage tracking,
 // checked on pixels of an offscreen drawing.
 
-#include "tests/platform/test_form.h"
+#include "tests/unit/platform/test_form.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include "platform/drawing/picture_file.h"
 #include "platform/drawing/scaled_bitmaps.h"
-#include "tests/platform/test_form.h"
+#include "tests/unit/platform/test_form.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

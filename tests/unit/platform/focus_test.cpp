@@ -1,6 +1,6 @@
 // Focus: only visible buttons take it, in TabIndex order with wrap-around, by keyboard and mouse.
 
-#include "tests/platform/test_form.h"
+#include "tests/unit/platform/test_form.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tests/platform/test_form.h"
+#include "tests/unit/platform/test_form.h"
 
 #include <SDL.h>
 #include <cstdio>

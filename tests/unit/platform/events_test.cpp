@@ -1,7 +1,7 @@
 // Event delivery: nested Click and Change, handlers that hide their own control, and no event
 // once the program has ended.
 
-#include "tests/platform/test_form.h"
+#include "tests/unit/platform/test_form.h"
 
 #include <gtest/gtest.h>
 

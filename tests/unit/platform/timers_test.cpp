@@ -1,6 +1,6 @@
 // Timers: absolute deadlines, restarts, merged missed ticks and the order of ties.
 
-#include "tests/platform/test_form.h"
+#include "tests/unit/platform/test_form.h"
 
 #include <gtest/gtest.h>
 
