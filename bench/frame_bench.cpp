@@ -4,11 +4,11 @@
 #include "form/frmdelvano.h"
 #include "form_pictures.h"
 #include "game/procedures.h"
-#include "platform/drawing/offscreen_canvas.h"
 #include "platform/drawing/picture_file.h"
 #include "platform/drawing/scaled_bitmaps.h"
 #include "platform/script/recording_speaker.h"
 #include "platform/text/typesetter.h"
+#include "platform/window/offscreen_canvas.h"
 #include "resident_memory.h"
 
 #include <SDL.h>

@@ -6,9 +6,9 @@
 
 #include "form/frmdelvano.h"
 #include "game/procedures.h"
-#include "platform/drawing/offscreen_canvas.h"
 #include "platform/script/recording_speaker.h"
 #include "platform/text/typesetter.h"
+#include "platform/window/offscreen_canvas.h"
 #include "resident_memory.h"
 
 #include <chrono>

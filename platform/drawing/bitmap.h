@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/base/surface.h"
 #include "platform/base/units.h"
-#include "platform/drawing/surface.h"
 
 #include <SDL_surface.h>
 #include <cstddef>

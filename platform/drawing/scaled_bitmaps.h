@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/base/recent_cache.h"
-#include "platform/drawing/surface.h"
+#include "platform/base/surface.h"
 #include "platform/base/units.h"
 
 #include <tuple>

@@ -1,9 +1,9 @@
 #include "platform/script/driver.h"
 
 #include "platform/base/runtime_error.h"
-#include "platform/drawing/offscreen_canvas.h"
 #include "platform/script/recording_speaker.h"
 #include "platform/script/values.h"
+#include "platform/window/offscreen_canvas.h"
 
 #include <algorithm>
 #include <array>

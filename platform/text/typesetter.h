@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/base/recent_cache.h"
-#include "platform/drawing/surface.h"
+#include "platform/base/surface.h"
 #include "platform/text/face_finder.h"
 #include "platform/text/font_spec.h"
 #include "platform/text/text_measurer.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/base/startup_error.h"
+#include "platform/base/surface.h"
 #include "platform/drawing/bitmap.h"
-#include "platform/drawing/surface.h"
 #include "platform/window/frame_scaler.h"
 #include "platform/window/window_canvas.h"
 #include "platform/window/window_options.h"

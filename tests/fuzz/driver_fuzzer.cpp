@@ -7,11 +7,11 @@
 #include "form/frmdelvano.h"
 #include "game/procedures.h"
 #include "platform/base/virtual_clock.h"
-#include "platform/drawing/offscreen_canvas.h"
 #include "platform/drawing/scaled_bitmaps.h"
 #include "platform/script/driver.h"
 #include "platform/script/recording_speaker.h"
 #include "platform/text/typesetter.h"
+#include "platform/window/offscreen_canvas.h"
 
 #include <cstdint>
 #include <cstdio>

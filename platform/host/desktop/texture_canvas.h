@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/drawing/surface.h"
+#include "platform/base/surface.h"
 #include "platform/window/window_canvas.h"
 
 #include <SDL_render.h>

@@ -1,8 +1,8 @@
 // The game form drawn off-screen by the window's own painter: the garden, what shows through the
 // pictures' transparent surrounds, and pictures copied into stretched images.
 #include "form/frmdelvano.h"
-#include "platform/drawing/offscreen_canvas.h"
 #include "platform/text/typesetter.h"
+#include "platform/window/offscreen_canvas.h"
 
 #include <gtest/gtest.h>
 

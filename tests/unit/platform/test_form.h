@@ -8,10 +8,10 @@
 #include "platform/base/virtual_clock.h"
 #include "platform/controls/control_array.h"
 #include "platform/drawing/bitmap.h"
-#include "platform/drawing/offscreen_canvas.h"
 #include "platform/form.h"
 #include "platform/text/text_measurer.h"
 #include "platform/text/typesetter.h"
+#include "platform/window/offscreen_canvas.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The window around the form: how big it opens, where the form stands in it when the window is
 // larger or smaller than the form's design, and how the pointer finds the form's pixels again.
+#include "platform/base/surface.h"
 #include "platform/window/frame_layout.h"
 #include "platform/window/frame_scaler.h"
-#include "platform/drawing/surface.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

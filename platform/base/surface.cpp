@@ -1,4 +1,4 @@
-#include "platform/drawing/surface.h"
+#include "platform/base/surface.h"
 
 #include <SDL.h>
 

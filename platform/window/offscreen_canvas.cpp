@@ -1,4 +1,4 @@
-#include "platform/drawing/offscreen_canvas.h"
+#include "platform/window/offscreen_canvas.h"
 
 #include "platform/drawing/surface_painter.h"
 #include "platform/form.h"

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/base/surface.h"
 #include "platform/base/units.h"
 #include "platform/drawing/scaled_bitmaps.h"
-#include "platform/drawing/surface.h"
 
 #include <SDL_surface.h>
 #include <cstdint>
