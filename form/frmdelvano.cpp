@@ -13,7 +13,7 @@ using platform::Alignment;
 using platform::BackStyle;
 using platform::ButtonStyle;
 using platform::Colour;
-using platform::FontSpec;
+using platform::DesignFont;
 using platform::Twips;
 namespace art = form::pictures;
 
@@ -95,7 +95,7 @@ constexpr int kTimer4Interval = 100;
 
 // The looks that labels share.
 struct LabelStyle {
-    FontSpec font;
+    DesignFont font;
     BackStyle back_style;
     Alignment alignment;
     bool auto_size;

@@ -233,7 +233,7 @@ std::vector<PixelRect> Form::take_damage()
     return std::exchange(m_damage, {});
 }
 
-PixelSize Form::measure_text(const FontSpec& font, std::string_view text)
+PixelSize Form::measure_text(const DesignFont& font, std::string_view text)
 {
     return m_measurer.measure(font, text);
 }

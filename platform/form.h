@@ -95,7 +95,7 @@ public:
     // FormContext
     void invalidate(const PixelRect& area) override;
     TimePoint now() const override { return m_clock.now(); }
-    PixelSize measure_text(const FontSpec& font, std::string_view text) override;
+    PixelSize measure_text(const DesignFont& font, std::string_view text) override;
 
 protected:
     // Called by the design data while the form is created; raises no event.

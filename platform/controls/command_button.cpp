@@ -32,7 +32,7 @@ void CommandButton::paint(Painter& painter) const
         .has_focus = m_has_focus,
         .is_pressed = m_pressed,
     };
-    painter.draw_button(pixel_bounds(), look, FontSpec {}, m_caption);
+    painter.draw_button(pixel_bounds(), look, DesignFont {}, m_caption);
 }
 
 }

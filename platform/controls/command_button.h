@@ -2,7 +2,7 @@
 
 #include "platform/controls/control.h"
 #include "platform/controls/visual_control.h"
-#include "platform/text/font_spec.h"
+#include "platform/text/design_font.h"
 
 #include <functional>
 #include <string>

@@ -6,7 +6,7 @@
 
 namespace platform {
 
-struct FontSpec;
+struct DesignFont;
 
 // What a control needs from the form that holds it.
 class FormContext {
@@ -17,7 +17,7 @@ public:
     // Events are raised only while the program runs.
     virtual bool is_running() const = 0;
     virtual TimePoint now() const = 0;
-    virtual PixelSize measure_text(const FontSpec& font, std::string_view text) = 0;
+    virtual PixelSize measure_text(const DesignFont& font, std::string_view text) = 0;
 };
 
 }

@@ -4,7 +4,7 @@
 #include "platform/controls/form_context.h"
 #include "platform/controls/visual_control.h"
 #include "platform/drawing/painter.h"
-#include "platform/text/font_spec.h"
+#include "platform/text/design_font.h"
 
 #include <functional>
 #include <string>
@@ -24,7 +24,7 @@ public:
         BackStyle back_style = BackStyle::Opaque;
         Alignment alignment = Alignment::Left;
         bool auto_size = false;
-        FontSpec font;
+        DesignFont font;
         int tab_index = 0;
     };
 
@@ -36,7 +36,7 @@ public:
     BackStyle back_style() const { return m_back_style; }
     Alignment alignment() const { return m_alignment; }
     bool is_auto_size() const { return m_auto_size; }
-    const FontSpec& font() const { return m_font; }
+    const DesignFont& font() const { return m_font; }
     int tab_index() const { return m_tab_index; }
 
     // Shows a new text (an auto-sized label takes the text's size, keeping Left and Top), then
@@ -60,7 +60,7 @@ private:
     BackStyle m_back_style;
     Alignment m_alignment;
     bool m_auto_size;
-    FontSpec m_font;
+    DesignFont m_font;
     int m_tab_index;
 };
 

@@ -2,7 +2,7 @@
 
 #include "platform/base/units.h"
 #include "platform/drawing/button_look.h"
-#include "platform/text/font_spec.h"
+#include "platform/text/design_font.h"
 
 #include <string_view>
 
@@ -20,10 +20,10 @@ public:
     // Draws the bitmap scaled to rect, its transparent parts left undrawn.
     virtual void draw_bitmap(const Bitmap& bitmap, const PixelRect& rect) = 0;
     virtual void draw_text(
-        const FontSpec& font, std::string_view text, std::uint32_t rgb, const PixelRect& box, Alignment alignment)
+        const DesignFont& font, std::string_view text, std::uint32_t rgb, const PixelRect& box, Alignment alignment)
         = 0;
     virtual void draw_button(
-        const PixelRect& rect, const ButtonLook& look, const FontSpec& font, std::string_view caption)
+        const PixelRect& rect, const ButtonLook& look, const DesignFont& font, std::string_view caption)
         = 0;
     virtual void draw_line(PixelPoint from, PixelPoint to, std::uint32_t rgb, int width) = 0;
     // An ellipse inside rect: its inside hatched with fine diagonal lines of hatch_rgb over

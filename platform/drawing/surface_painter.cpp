@@ -92,7 +92,7 @@ void SurfacePainter::draw_bitmap(const Bitmap& bitmap, const PixelRect& rect)
 }
 
 void SurfacePainter::draw_text(
-    const FontSpec& font, std::string_view text, std::uint32_t rgb, const PixelRect& box, Alignment alignment)
+    const DesignFont& font, std::string_view text, std::uint32_t rgb, const PixelRect& box, Alignment alignment)
 {
     SDL_Surface* rendered = m_typesetter.render(font, text, rgb);
     if (!rendered)
@@ -172,7 +172,7 @@ void SurfacePainter::draw_line(PixelPoint from, PixelPoint to, std::uint32_t rgb
 }
 
 void SurfacePainter::draw_button(
-    const PixelRect& rect, const ButtonLook& look, const FontSpec& font, std::string_view caption)
+    const PixelRect& rect, const ButtonLook& look, const DesignFont& font, std::string_view caption)
 {
     // A raised face with a light upper-left and a dark lower-right edge; pressed, the edges swap
     // and the caption moves down and right by a pixel.

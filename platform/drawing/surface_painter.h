@@ -19,10 +19,10 @@ public:
 
     void fill_rect(const PixelRect& rect, std::uint32_t rgb) override;
     void draw_bitmap(const Bitmap& bitmap, const PixelRect& rect) override;
-    void draw_text(const FontSpec& font, std::string_view text, std::uint32_t rgb, const PixelRect& box,
+    void draw_text(const DesignFont& font, std::string_view text, std::uint32_t rgb, const PixelRect& box,
         Alignment alignment) override;
     void draw_button(
-        const PixelRect& rect, const ButtonLook& look, const FontSpec& font, std::string_view caption) override;
+        const PixelRect& rect, const ButtonLook& look, const DesignFont& font, std::string_view caption) override;
     void draw_line(PixelPoint from, PixelPoint to, std::uint32_t rgb, int width) override;
     void draw_hatched_ellipse(const PixelRect& rect, std::uint32_t fill_rgb, std::uint32_t hatch_rgb,
         std::uint32_t border_rgb, int border_width) override;

@@ -48,7 +48,7 @@ Script script_of(std::string_view utf8_text)
     return Script::Latin;
 }
 
-FaceChoice FaceFinder::choose(const FontSpec& font, std::string_view utf8_text) const
+FaceChoice FaceFinder::choose(const DesignFont& font, std::string_view utf8_text) const
 {
     bool const stored = !font.family.empty();
     float const points = stored ? font.size_points : kInterfaceSizePoints;

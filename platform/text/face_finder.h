@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/text/design_font.h"
 #include "platform/text/font_error.h"
-#include "platform/text/font_spec.h"
 
 #include <cstddef>
 #include <optional>
@@ -51,7 +51,7 @@ public:
     FaceFinder& operator=(const FaceFinder&) = delete;
 
     // Throws FontError when no face can show every letter of the text.
-    FaceChoice choose(const FontSpec& font, std::string_view utf8_text) const;
+    FaceChoice choose(const DesignFont& font, std::string_view utf8_text) const;
 
 private:
     // The best face for the request that shows every letter, if any; one for each side.

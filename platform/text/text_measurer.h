@@ -6,13 +6,13 @@
 
 namespace platform {
 
-struct FontSpec;
+struct DesignFont;
 
 // Measures a text in a font, for labels that take the size of their caption.
 class TextMeasurer {
 public:
     virtual ~TextMeasurer() = default;
-    virtual PixelSize measure(const FontSpec& font, std::string_view text) = 0;
+    virtual PixelSize measure(const DesignFont& font, std::string_view text) = 0;
 };
 
 }

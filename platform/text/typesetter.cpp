@@ -47,7 +47,7 @@ Typesetter::Typesetter()
 {
 }
 
-Typesetter::Chosen Typesetter::open(const FontSpec& font, std::string_view text)
+Typesetter::Chosen Typesetter::open(const DesignFont& font, std::string_view text)
 {
     Script const script = script_of(text);
     auto const chosen_key = std::make_tuple(font.family, font.size_points, font.bold, script);
@@ -90,7 +90,7 @@ OpenFont& Typesetter::sized(const Chosen& chosen)
     return *face.font;
 }
 
-PixelSize Typesetter::measure(const FontSpec& font, std::string_view text)
+PixelSize Typesetter::measure(const DesignFont& font, std::string_view text)
 {
     TTF_Font* face = sized(open(font, text)).get();
     int width = 0;
@@ -100,7 +100,7 @@ PixelSize Typesetter::measure(const FontSpec& font, std::string_view text)
     return { width, height };
 }
 
-SDL_Surface* Typesetter::render(const FontSpec& font, std::string_view text, std::uint32_t rgb)
+SDL_Surface* Typesetter::render(const DesignFont& font, std::string_view text, std::uint32_t rgb)
 {
     if (text.empty())
         return nullptr;

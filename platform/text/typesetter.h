@@ -2,8 +2,8 @@
 
 #include "platform/base/recent_cache.h"
 #include "platform/base/surface.h"
+#include "platform/text/design_font.h"
 #include "platform/text/face_finder.h"
-#include "platform/text/font_spec.h"
 #include "platform/text/text_measurer.h"
 
 #include <cstdint>
@@ -30,9 +30,9 @@ public:
     Typesetter(const Typesetter&) = delete;
     Typesetter& operator=(const Typesetter&) = delete;
 
-    PixelSize measure(const FontSpec& font, std::string_view text) override;
+    PixelSize measure(const DesignFont& font, std::string_view text) override;
     // The text in one colour over a transparent surround; owned by the typesetter.
-    SDL_Surface* render(const FontSpec& font, std::string_view text, std::uint32_t rgb);
+    SDL_Surface* render(const DesignFont& font, std::string_view text, std::uint32_t rgb);
 
 private:
     // SDL_ttf, started for as long as the typesetter lives: the first member, so that it ends
@@ -59,7 +59,7 @@ private:
         int pixel_size;
     };
 
-    Chosen open(const FontSpec& font, std::string_view text);
+    Chosen open(const DesignFont& font, std::string_view text);
     // The chosen face, set to its size.
     static OpenFont& sized(const Chosen& chosen);
     static SurfacePtr rasterise(OpenFont& face, const std::string& text, std::uint32_t rgb);

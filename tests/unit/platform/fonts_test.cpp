@@ -5,12 +5,12 @@
 
 namespace {
 
-using platform::FontSpec;
+using platform::DesignFont;
 using platform::Script;
 
 struct FaceCase {
     const char* name;
-    FontSpec font;
+    DesignFont font;
     const char* text;
     const char* family;
     int pixel_size;
