@@ -25,19 +25,19 @@ PREFIX ?= /usr/local
 .PHONY: test-debian
 .PHONY: web serve-web test-web configure-web
 .PHONY: windows test-windows configure-windows configure-windows-tests
-.PHONY: game-packages test-packages fuzz-packages windows-packages web-packages
+.PHONY: packages-game packages-tests packages-fuzz packages-windows packages-web
 
 # The Debian packages each configure needs, installed (when missing) before it. They run every time;
 # as order-only prerequisites of a stamp they never make it out of date.
-game-packages:
+packages-game:
 	@scripts/install-packages packages/game.txt
-test-packages:
+packages-tests:
 	@scripts/install-packages packages/game.txt packages/test.txt
-fuzz-packages:
+packages-fuzz:
 	@scripts/install-packages packages/game.txt packages/test.txt tests/fuzz/packages.txt
-windows-packages:
+packages-windows:
 	@scripts/install-packages packages/windows.txt
-web-packages:
+packages-web:
 	@scripts/install-packages packages/web.txt
 
 # Everything the build folder is configured for: the game and formctl, and the tests once on.
@@ -69,7 +69,7 @@ test-sanitize: $(SANITIZE_DIR)/preset-sanitize.stamp
 	cmake --build --preset sanitize -j $(JOBS)
 	ctest --preset sanitize -j $(JOBS)
 
-$(SANITIZE_DIR)/preset-sanitize.stamp: CMakePresets.json | test-packages
+$(SANITIZE_DIR)/preset-sanitize.stamp: CMakePresets.json | packages-tests
 	cmake --preset sanitize
 	touch $@
 
@@ -89,7 +89,7 @@ fuzz: $(FUZZ_DIR)/preset-fuzz.stamp
 	cmake --build --preset fuzz -j $(JOBS)
 	tests/fuzz/run-fuzzer $(FUZZ_DIR)/bin/driver_fuzzer $(FUZZ_SECONDS) $(FUZZ_DIR)
 
-$(FUZZ_DIR)/preset-fuzz.stamp: CMakePresets.json | fuzz-packages
+$(FUZZ_DIR)/preset-fuzz.stamp: CMakePresets.json | packages-fuzz
 	cmake --preset fuzz
 	touch $@
 
@@ -111,13 +111,13 @@ game: configure
 configure: $(BUILD_DIR)/preset-default.stamp
 configure-tests: $(BUILD_DIR)/preset-tests.stamp
 
-$(BUILD_DIR)/preset-default.stamp: CMakePresets.json | game-packages
+$(BUILD_DIR)/preset-default.stamp: CMakePresets.json | packages-game
 	cmake --preset default
 	touch $@
 
 # The tests preset is the default one with BUILD_TESTING on; configured after it, as it is again
 # whenever the default one has been.
-$(BUILD_DIR)/preset-tests.stamp: $(BUILD_DIR)/preset-default.stamp | test-packages
+$(BUILD_DIR)/preset-tests.stamp: $(BUILD_DIR)/preset-default.stamp | packages-tests
 	cmake --preset tests
 	touch $@
 
@@ -150,7 +150,7 @@ endef
 configure-windows: $(WINDOWS_BUILD_DIR)/preset-windows.stamp
 configure-windows-tests: $(WINDOWS_BUILD_DIR)/preset-windows-tests.stamp
 
-$(WINDOWS_BUILD_DIR)/deps-prefix.txt: windows-packages
+$(WINDOWS_BUILD_DIR)/deps-prefix.txt: packages-windows
 	$(call deps-prefix,windows)
 
 $(WINDOWS_BUILD_DIR)/preset-windows.stamp: $(WINDOWS_BUILD_DIR)/deps-prefix.txt CMakePresets.json
@@ -193,7 +193,7 @@ test-web: web configure
 # when that prefix has changed (new Debian versions of the libraries or of emscripten).
 configure-web: $(WEB_BUILD_DIR)/preset-web.stamp
 
-$(WEB_BUILD_DIR)/deps-prefix.txt: web-packages
+$(WEB_BUILD_DIR)/deps-prefix.txt: packages-web
 	$(call deps-prefix,web)
 
 $(WEB_BUILD_DIR)/preset-web.stamp: $(WEB_BUILD_DIR)/deps-prefix.txt CMakePresets.json
