@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/controls/control.h"
 #include "platform/base/runtime_error.h"
+#include "platform/controls/control.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/base/units.h"
 #include "platform/controls/command_button.h"
 #include "platform/controls/label.h"
-#include "platform/base/units.h"
 
 #include <stdexcept>
 #include <string>

@@ -1,8 +1,8 @@
 #include "platform/window/game_window.h"
 
-#include "platform/host.h"
-#include "platform/form.h"
 #include "platform/drawing/surface_painter.h"
+#include "platform/form.h"
+#include "platform/host.h"
 
 #include <SDL.h>
 

@@ -2,8 +2,8 @@
 // runs a turn.
 #include "platform/application.h"
 
-#include "platform/host/desktop/event_wait.h"
 #include "platform/form.h"
+#include "platform/host/desktop/event_wait.h"
 #include "platform/window/game_window.h"
 
 #include <SDL.h>

@@ -11,8 +11,8 @@
 // or the home screen's standalone display).
 #include "platform/window/game_window.h"
 
-#include "platform/form.h"
 #include "platform/drawing/surface_painter.h"
+#include "platform/form.h"
 
 #include <SDL.h>
 #include <cstdint>
