@@ -5,6 +5,7 @@
 #include <SDL_video.h>
 #include <memory>
 #include <span>
+#include <string>
 
 namespace platform {
 
@@ -28,6 +29,10 @@ public:
     // The canvas the video driver draws best on: the window's own framebuffer where the driver has
     // one (X11, Windows), otherwise a renderer's texture at the output's density (Wayland).
     static std::unique_ptr<WindowCanvas> for_window(SDL_Window* window);
+
+protected:
+    // SDL's error text for a failure, which some drivers leave empty.
+    static std::string sdl_reason();
 };
 
 }

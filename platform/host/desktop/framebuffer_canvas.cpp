@@ -14,13 +14,11 @@ FramebufferCanvas::FramebufferCanvas(SDL_Window* window)
 WindowCanvas::Surface FramebufferCanvas::surface()
 {
     SDL_Surface* surface = SDL_GetWindowSurface(m_window);
-    if (!surface) {
-        char const* reason = SDL_GetError();
+    if (!surface)
         throw StartupError(std::string("cannot draw the window: SDL's ") + SDL_GetCurrentVideoDriver()
-            + " video driver gave no framebuffer for it (" + (*reason ? reason : "SDL gave no reason") + ")");
-    }
+            + " video driver gave no framebuffer for it (" + sdl_reason() + ")");
     if (surface->format->BytesPerPixel != 4)
-        throw StartupError("the display has too few colours: the game needs 24-bit or 32-bit colour");
+        throw too_few_colours(surface->format->BitsPerPixel);
     bool const is_fresh = surface != m_last || surface->w != m_last_width || surface->h != m_last_height;
     m_last = surface;
     m_last_width = surface->w;

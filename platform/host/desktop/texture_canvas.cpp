@@ -6,16 +6,6 @@
 
 namespace platform {
 
-namespace {
-
-std::string sdl_reason()
-{
-    char const* reason = SDL_GetError();
-    return *reason ? reason : "SDL gave no reason";
-}
-
-}
-
 TextureCanvas::TextureCanvas(SDL_Window* window)
 {
     // Any renderer: a GPU's where there is one, else SDL's own drawing in software.

@@ -15,4 +15,10 @@ std::unique_ptr<WindowCanvas> WindowCanvas::for_window(SDL_Window* window)
     return std::make_unique<TextureCanvas>(window);
 }
 
+std::string WindowCanvas::sdl_reason()
+{
+    char const* reason = SDL_GetError();
+    return *reason ? reason : "SDL gave no reason";
+}
+
 }
