@@ -1,9 +1,9 @@
-// The X11 desktop: the window manager learns the title, the icons and the window's allowed
-// actions through window properties, and the display's faults end the program with one line.
+// Linux: on the X11 desktop the window manager learns the title, the icons and the window's allowed
+// actions through window properties, and the display's faults end the program with one line; ALSA
+// is kept quiet while SDL looks for a sound card, and glibc's heap gives large blocks back.
 #include "platform/host.h"
 
 #include "platform/base/startup_error.h"
-
 #include "platform/window/frame_layout.h"
 
 #include <SDL.h>
