@@ -2,16 +2,19 @@
 # The layers depend one way: game -> form -> platform. The scripted driver (platform/script) stands
 # beside the game, for tools and tests, and the game program never includes it. The build enforces
 # most of this through each library's include root; this check names every include that runs the
-# wrong way, SDL included where only the runtime should touch it, and any library type declared by
-# hand.
+# wrong way, SDL included where only the runtime should touch it, any library type declared by hand,
+# any choice of the system made while compiling outside the hosts' folders, and any host's source
+# not listed for its own build alone.
 #   layering_test.sh SOURCE_DIR
 set -uo pipefail
 cd "$1" || exit 2
 
-# The runtime's shared parts, which every host builds; a host's folder, which only its own build
-# compiles (platform/CMakeLists.txt), and which the desktop hosts share in host/desktop/.
-parts="platform/([^/]+|base/[^/]+|controls/[^/]+|drawing/[^/]+|text/[^/]+|sound/[^/]+|window/[^/]+)"
-shared="platform/*.h platform/*.cpp platform/base/* platform/controls/* platform/drawing/* platform/text/* platform/sound/* platform/window/*"
+# The runtime's shared parts, every folder of platform/ but host/ and script/, which every host
+# builds; a host's folder, which only its own build compiles (platform/CMakeLists.txt), and which
+# the desktop hosts share in host/desktop/.
+part_folders=$(find platform -mindepth 1 -maxdepth 1 -type d ! -name host ! -name script -printf '%f\n' | sort)
+parts="platform/([^/]+|($(paste -sd '|' <<<"$part_folders"))/[^/]+)"
+shared="platform/*.h platform/*.cpp $(sed 's#.*#platform/&/*#' <<<"$part_folders" | paste -sd ' ')"
 
 # layer; files; quoted includes allowed (extended regex); SDL allowed
 rules=(
