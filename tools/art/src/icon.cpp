@@ -369,4 +369,39 @@ void draw_icon(cairo_t* cr, int pixels)
     check(cr, "drawing the icon");
 }
 
+// The icon for launchers that cut it into their own shape (a circle, a rounded square...): the
+// tile's green and its lawn reach every edge, and the balloon, the 5, the sunflower and the arrow
+// are drawn smaller about the middle, so that all of them stand inside the circle of 40 % of the
+// side that every such shape keeps (the arrow's far corners, the farthest, 142 design units from
+// the middle at full size, come to 97 of the circle's 102).
+void draw_maskable_icon(cairo_t* cr, int pixels)
+{
+    constexpr double scale = 0.68;
+    const Grid g{256.0 / pixels};
+    cairo_save(cr);
+    cairo_scale(cr, pixels / 256.0, pixels / 256.0);
+    cairo_translate(cr, 128, 128);
+    cairo_scale(cr, scale, scale);
+    cairo_translate(cr, -128, -128);
+    // Beyond the square's edges in the drawing's units, so that the background covers it.
+    const double far = 128 / scale + 8;
+    cairo_rectangle(cr, 128 - far, 128 - far, 2 * far, 2 * far);
+    fill_linear(cr, 0, 0, tile_light, 0, 256, tile_dark);
+    cairo_new_path(cr);
+    cairo_move_to(cr, 128 - far, 176);
+    cairo_curve_to(cr, 70, 150, 170, 150, 128 + far, 182);
+    cairo_line_to(cr, 128 + far, 128 + far);
+    cairo_line_to(cr, 128 - far, 128 + far);
+    cairo_close_path(cr);
+    fill_linear(cr, 0, 150, rgb8(120, 184, 62), 0, 256, rgb8(48, 108, 34));
+    cairo_new_path(cr);
+    const BalloonPlace b{150, 20, 64, 72};
+    draw_icon_sunflower(cr, Detail::full, 58, 100, 44, 128 + far);
+    draw_icon_balloon(cr, g, Detail::full, b);
+    draw_five(cr, b.cx - 30, b.top + 30, 60, 86, 17, 6);
+    draw_icon_arrow(cr, Detail::full, 22, 200, 212, 13, 51, 25, 42, 22);
+    cairo_restore(cr);
+    check(cr, "drawing the maskable icon");
+}
+
 }

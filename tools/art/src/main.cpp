@@ -59,9 +59,11 @@ std::vector<PictureFile> picture_files()
         {"banner.gif", 387, 101, Format::gif, draw_banner,
             {.matte = palette::lawn, .table = both, .screen_width = 484, .screen_height = 117, .left = 50, .top = 9}},
     };
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 192, 256, 512})
         files.push_back({"icon-" + std::to_string(size) + ".png", size, size, Format::png,
             [](const Canvas& c) { draw_icon(c.cr(), c.width()); }});
+    files.push_back({"icon-maskable-512.png", 512, 512, Format::png,
+        [](const Canvas& c) { draw_maskable_icon(c.cr(), c.width()); }});
     files.push_back({"icon.svg", 256, 256, Format::svg, {}, {}, draw_icon});
     files.push_back({"icon.ico", 256, 256, Format::ico, {}, {}, draw_icon, {16, 24, 32, 48, 64, 256}});
     const int balloon_sizes[10][2] = {{85, 105}, {80, 106}, {88, 108}, {82, 109}, {86, 101}, {82, 98}, {88, 110}, {82, 102}, {82, 105}, {82, 99}};

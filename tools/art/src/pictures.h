@@ -36,5 +36,8 @@ void draw_arrow(const Canvas& canvas);
 // icon.cpp: the program's icon, drawn into a square of `pixels` x `pixels` user units with the
 // detail that suits that many pixels (the scalable file is drawn as 256).
 void draw_icon(cairo_t* cr, int pixels);
+// The same for launchers that cut icons into a shape of their own: no tile of its own, the
+// drawing inside the middle 80 % of the side.
+void draw_maskable_icon(cairo_t* cr, int pixels);
 
 }
