@@ -172,11 +172,12 @@ WEB_BUILD_DIR := build-web
 WEB_PORT ?= 8080
 
 # build-web/: index.html, projectdelvano.js and .wasm, manifest.webmanifest, service-worker.js,
-# icons/; and formctl.js for node.
+# icons/, with a .br and a .gz copy of each file that compresses; and formctl.js for node.
 web: configure-web
 	cmake --build --preset web -j $(JOBS)
 
-# The page on http://127.0.0.1:$(WEB_PORT)/ for a person to try; Ctrl+C stops it.
+# The page on http://127.0.0.1:$(WEB_PORT)/ for a person to try, the compressed copies to the
+# browsers that take them; Ctrl+C stops it.
 serve-web: web
 	node tests/web/serve.mjs $(WEB_BUILD_DIR) $(WEB_PORT)
 
