@@ -1,15 +1,19 @@
 // Measures the game's page in Debian's Chromium (headless, software drawing) on this machine: the
-// time from navigation to the first frame, and the share of a core the page takes while it is
-// idle (balloons rising, nothing clicked) and while a player shoots. Not a test: figures to read.
+// sizes of its files, raw, with gzip and with brotli; the time from navigation to the first frame,
+// on this machine and on a slow line (1.6 Mbit/s down, 150 ms latency, the CPU slowed 4 times) in a
+// fresh profile, with how often each file was downloaded; and the share of a core the page takes
+// while it is idle (balloons rising, nothing clicked) and while a player shoots. Not a test:
+// figures to read.
 //
 //   node tests/web/measure_page.mjs PAGE_DIR [SECONDS] [SCREENSHOT]
 //
 // The CPU time is that of every Chromium process (browser, renderer, GPU and audio services),
 // read from /proc before and after the stretch; the renderer's main thread alone is given too, from
 // the DevTools metrics.
-import { mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
+import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
+import { brotliCompressSync, constants, gzipSync } from 'node:zlib';
 import puppeteer from 'puppeteer-core';
 import { serve, stop } from './serve.mjs';
 
@@ -68,7 +72,31 @@ function share(before, after, seconds) {
   return `${percent(after.total - before.total)} % of a core (${kinds})`;
 }
 
-const { server, url } = await serve(pageDir);
+// The page's files: raw, and as a server sends them compressed (the .gz and .br copies `make web`
+// writes, or compressed here at the best level where there are none, as for the PNG icons).
+{
+  const files = ['index.html', 'projectdelvano.js', 'projectdelvano.wasm', 'manifest.webmanifest', 'service-worker.js',
+    ...readdirSync(join(pageDir, 'icons')).filter((name) => !/\.(br|gz)$/.test(name)).map((name) => `icons/${name}`)];
+  const sized = (file, suffix, compress) => existsSync(join(pageDir, file + suffix))
+    ? readFileSync(join(pageDir, file + suffix)).length : compress(readFileSync(join(pageDir, file))).length;
+  const megabytes = (bytes) => `${(bytes / 1e6).toFixed(3)} MB`;
+  const totals = { first: [0, 0, 0], all: [0, 0, 0] };
+  for (const file of files) {
+    const sizes = [readFileSync(join(pageDir, file)).length,
+      sized(file, '.gz', (bytes) => gzipSync(bytes, { level: 9 })),
+      sized(file, '.br', (bytes) => brotliCompressSync(bytes, { params: { [constants.BROTLI_PARAM_QUALITY]: 11 } }))];
+    if (!file.startsWith('icons/'))
+      console.log(`${file}: ${sizes.map(megabytes).join(' raw, ').replace(/ raw, (.*) raw, (.*)$/, ' raw, $1 gzip, $2 brotli')}`);
+    for (const [total, counts] of Object.entries(totals))
+      if (total === 'all' || ['index.html', 'projectdelvano.js', 'projectdelvano.wasm'].includes(file))
+        sizes.forEach((size, i) => { counts[i] += size; });
+  }
+  const line = (counts) => `${megabytes(counts[0])} raw, ${megabytes(counts[1])} gzip, ${megabytes(counts[2])} brotli`;
+  console.log(`the files of the first frame (index.html, projectdelvano.js and .wasm): ${line(totals.first)}`);
+  console.log(`every file of the page (and the icons): ${line(totals.all)}`);
+}
+
+const { server, url, requests } = await serve(pageDir);
 const profile = mkdtempSync(join(tmpdir(), 'projectdelvano-chromium-'));
 const browser = await puppeteer.launch({
   executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
@@ -96,6 +124,37 @@ try {
   times.sort((a, b) => a - b);
   console.log(`first frame after navigation: median ${times[loads >> 1].toFixed(0)} ms ` +
     `(${times.map((t) => t.toFixed(0)).join(', ')} ms over ${loads} loads)`);
+
+  // A first visit on a slow line with a slow CPU, in a fresh profile; then, once the service
+  // worker has kept the files, how often the server sent each. Three visits, the median given.
+  const slowTimes = [];
+  for (let visit = 0; visit < 3; ++visit) {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.setViewport({ width: 1020, height: 679 });
+    const session = await page.createCDPSession();
+    await session.send('Network.enable');
+    await session.send('Network.emulateNetworkConditions',
+      { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 750e3 / 8 });
+    await session.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+    requests.length = 0;
+    await page.goto(url);
+    await page.waitForFunction(() => window.Module?.firstFrameTime !== undefined, { timeout: 180000, polling: 1000 });
+    const time = await page.evaluate(() => Module.firstFrameTime);
+    await page.evaluate(() => navigator.serviceWorker.ready.then(() => undefined));
+    const asked = new Map();
+    for (const request of requests.filter((answered) => answered.status !== 304))
+      asked.set(request.path, [...(asked.get(request.path) ?? []), request.encoding]);
+    const repeated = [...asked].filter(([, encodings]) => encodings.length > 1);
+    slowTimes.push(time / 1000);
+    console.log(`first frame at 1.6 Mbit/s, 150 ms, CPU 4x, fresh profile: ${(time / 1000).toFixed(1)} s; ` +
+      `${repeated.length === 0 ? 'every file downloaded once' : `downloaded again: ${repeated.map(([path, e]) => `${path} ${e.length}x`).join(', ')}`} ` +
+      `(${[...asked].map(([path, encodings]) => `${path} ${encodings.join('+')}`).join(', ')})`);
+    await context.close();
+  }
+  slowTimes.sort((a, b) => a - b);
+  console.log(`first frame at 1.6 Mbit/s, 150 ms, CPU 4x: median ${slowTimes[1].toFixed(1)} s ` +
+    `(${slowTimes.map((t) => t.toFixed(1)).join(', ')} s)`);
 
   // What Chromium takes on its own, with a blank page: the floor the page's figures stand on.
   const blank = await browser.newPage();

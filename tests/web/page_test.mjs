@@ -5,13 +5,15 @@
 //
 // PAGE_DIR is the browser build (build-web/); LINUX_FORMCTL the Linux build's formctl, which draws
 // the Linux first screen to compare with. Pictures of failures, and the page's screenshot, go to
-// OUTPUT_DIR. Besides its checks it reports, as measurements and not as checks, the sizes of the
-// page's files and the time from navigation to the first frame.
+// OUTPUT_DIR, with screenshots of a phone held upright and on its side. Besides its checks it
+// reports, as measurements and not as checks, the sizes of the page's files and the time from
+// navigation to the first frame.
 import { spawnSync } from 'node:child_process';
+import { get } from 'node:http';
 import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
-import { gzipSync } from 'node:zlib';
+import { brotliCompressSync, brotliDecompressSync, gunzipSync, gzipSync } from 'node:zlib';
 import puppeteer from 'puppeteer-core';
 import { serve, stop } from './serve.mjs';
 
@@ -56,7 +58,8 @@ for (const name of ['projectdelvano.wasm', 'projectdelvano.js', 'projectdelvano.
     continue;
   }
   const bytes = readFileSync(file);
-  measure(name, `${kilobytes(bytes.length)} raw, ${kilobytes(gzipSync(bytes, { level: 9 }).length)} gzipped`);
+  measure(name, `${kilobytes(bytes.length)} raw, ${kilobytes(gzipSync(bytes, { level: 9 }).length)} gzipped, ` +
+    `${kilobytes(brotliCompressSync(bytes).length)} with brotli`);
 }
 
 // --- the first screen as the drivers draw it ---------------------------------------------------
@@ -76,7 +79,7 @@ const linuxShot = drawFirstScreen(linuxFormctl, 'linux-first-screen.png');
 const wasmShot = drawFirstScreen(join(pageDir, 'formctl'), 'wasm-first-screen.png');
 
 // --- the browser --------------------------------------------------------------------------------
-const { server, url } = await serve(pageDir);
+const { server, url, requests } = await serve(pageDir);
 let serverStopped = false;
 const profile = mkdtempSync(join(tmpdir(), 'projectdelvano-chromium-'));
 const browser = await puppeteer.launch({
@@ -94,13 +97,14 @@ const browser = await puppeteer.launch({
 // The canvas shown pixel for pixel: the window is the form's size, at one device pixel a pixel.
 const viewport = { width: form.width, height: form.height, deviceScaleFactor: 1, hasTouch: true };
 
-// Opens the page in a new tab and waits for the first frame. Before the page's own script runs, a
-// listener is set that keeps the canvas's pixels as the first frame shows them, notes the audio's
-// state then, and counts the touch and mouse events that reach the canvas from then on. Nothing is
-// evaluated in the page before the first frame: puppeteer's evaluations count as a gesture of the
-// player, which would let the audio start.
-async function openPage() {
-  const page = await browser.newPage();
+// Opens the page in a new tab (of the browser's own profile, or of the context given) and waits for
+// the first frame. Before the page's own script runs, a listener is set that keeps the canvas's
+// pixels as the first frame shows them, notes the audio's state then, and counts the touch and
+// mouse events that reach the canvas from then on. Nothing is evaluated in the page before the
+// first frame: puppeteer's evaluations count as a gesture of the player, which would let the audio
+// start. The report gives, besides, the server's requests answered before the first frame.
+async function openPage(shownAt = viewport, context = browser) {
+  const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
   page.on('console', (message) => {
@@ -109,8 +113,9 @@ async function openPage() {
   });
   let firstFrameShown;
   const firstFrame = new Promise((resolvePromise) => { firstFrameShown = resolvePromise; });
-  await page.exposeFunction('reportFirstFrame', (report) => firstFrameShown(report));
-  await page.setViewport(viewport);
+  await page.exposeFunction('reportFirstFrame',
+    (report) => firstFrameShown({ ...report, requestsBefore: requests.slice() }));
+  await page.setViewport(shownAt);
   await page.evaluateOnNewDocument(() => {
     window.inputSeen = { touchstart: 0, mousedown: 0 };
     document.addEventListener('game-first-frame', () => {
@@ -160,7 +165,42 @@ const roundedArea = (area) => ({
   x: Math.round(area.x), y: Math.round(area.y), width: Math.round(area.width), height: Math.round(area.height),
 });
 
+// A file of the server as the browser would get it asking with an Accept-Encoding: its headers and
+// its body decoded.
+function fetchEncoded(path, acceptEncoding) {
+  return new Promise((resolvePromise, reject) => {
+    get(new URL(path, url), { headers: { 'Accept-Encoding': acceptEncoding } }, (response) => {
+      const parts = [];
+      response.on('data', (part) => parts.push(part));
+      response.on('end', () => {
+        const body = Buffer.concat(parts);
+        const encoding = response.headers['content-encoding'] ?? 'identity';
+        const decoded = encoding === 'br' ? brotliDecompressSync(body) : encoding === 'gzip' ? gunzipSync(body) : body;
+        resolvePromise({ encoding, vary: response.headers.vary ?? '', decoded });
+      });
+    }).on('error', reject);
+  });
+}
+
 try {
+  // The server sends a file's compressed copy to the browsers that take it, and says so.
+  for (const [path, file, acceptEncoding, expected] of [
+    ['/', 'index.html', 'gzip, deflate, br', 'br'],
+    ['/projectdelvano.wasm', 'projectdelvano.wasm', 'br', 'br'],
+    ['/projectdelvano.js', 'projectdelvano.js', 'gzip, deflate', 'gzip'],
+    ['/projectdelvano.wasm', 'projectdelvano.wasm', 'br;q=0, gzip', 'gzip'],
+    ['/service-worker.js', 'service-worker.js', '', 'identity'],
+    ['/icons/icon-192.png', 'icons/icon-192.png', 'br, gzip', 'identity'],
+  ]) {
+    const got = await fetchEncoded(path, acceptEncoding);
+    const sameBytes = got.decoded.equals(readFileSync(join(pageDir, file)));
+    const varies = /accept-encoding/i.test(got.vary) || file.endsWith('.png');
+    check(`${path} asked with "${acceptEncoding}" comes as ${expected}, Vary: Accept-Encoding, decoding to the file`,
+      got.encoding === expected && varies && sameBytes, `${got.encoding}, Vary: ${got.vary || 'none'}, ` +
+        `${sameBytes ? 'the same bytes' : 'other bytes'}`);
+  }
+  requests.length = 0;
+
   // The first load: from the server, nothing kept yet.
   const { page, errors, report } = await openPage();
   measure('first frame after navigation', `${report.time.toFixed(0)} ms`);
@@ -249,7 +289,91 @@ try {
     Math.abs(box.height - 720) < 1 && Math.abs(box.width - 720 * form.width / form.height) < 1
       && Math.abs(box.x - (1280 - box.width) / 2) < 1, JSON.stringify(box));
   await page.screenshot({ path: join(outputDir, 'page.png') });
+
+  // The first visit: the service worker is registered only once the game shows, and keeps the
+  // files the page has downloaded; so every file comes from the server once. (A browser may ask
+  // again for a file it has, the favicon; the server answers 304 Not Modified, without the file.)
+  await page.evaluate(() => navigator.serviceWorker.ready.then(() => undefined));
+  const asked = new Map();
+  for (const request of requests.filter((request) => request.status !== 304))
+    asked.set(request.path, (asked.get(request.path) ?? 0) + 1);
+  const wanted = ['/', '/projectdelvano.js', '/projectdelvano.wasm', '/service-worker.js', '/manifest.webmanifest',
+    '/icons/icon-192.png', '/icons/icon-512.png', '/icons/icon-maskable-512.png'];
+  check('on a first visit every file comes from the server once, the service worker\'s after the first frame',
+    [...asked.values()].every((count) => count === 1) && wanted.every((path) => asked.has(path))
+      && !report.requestsBefore.some((request) => request.path === '/service-worker.js'),
+    [...asked].map(([path, count]) => `${path} ${count}`).join(', ') +
+      `; before the first frame: ${report.requestsBefore.map((request) => `${request.path} ${request.status}`).join(', ')}`);
+
+  // Installable: Chromium reads the manifest without an error, and finds its id, the icons of 192
+  // and 512 pixels and the maskable one, each of the size it is listed with; the canvas is named
+  // after the game, and the page says its language.
+  {
+    const session = await page.createCDPSession();
+    const manifest = await session.send('Page.getAppManifest');
+    const data = JSON.parse(manifest.data ?? '{}');
+    const iconSize = (icon) => {
+      const png = readFileSync(join(pageDir, icon.src));
+      return `${png.readUInt32BE(16)}x${png.readUInt32BE(20)}`;
+    };
+    const pngIcons = (data.icons ?? []).filter((icon) => icon.type === 'image/png');
+    const has = (sizes, purpose = undefined) => pngIcons.some((icon) => icon.sizes === sizes && icon.purpose === purpose);
+    check('the manifest reads without errors, with an id, a theme colour, icons of 192 and 512 pixels and a maskable one',
+      manifest.errors.length === 0 && data.id && data.theme_color && has('192x192') && has('512x512')
+        && has('512x512', 'maskable') && pngIcons.every((icon) => iconSize(icon) === icon.sizes),
+      `${manifest.errors.map((error) => error.message).join('; ') || 'no errors'}; ` +
+        pngIcons.map((icon) => `${icon.src} ${icon.sizes}${icon.purpose ? ` ${icon.purpose}` : ''}`).join(', '));
+    await session.detach();
+    const named = await page.accessibility.snapshot({ root: await page.$('#canvas') });
+    const lang = await page.evaluate(() => document.documentElement.lang);
+    check('the canvas has the game\'s name, and the page a language', named?.name === 'عدّ الزهور' && lang === 'ar',
+      `${named?.role} "${named?.name}", lang "${lang}"`);
+  }
   await page.close();
+
+  // A phone or a tablet, held upright or on its side: on a phone held upright the page asks to turn
+  // it, over the game; otherwise it shows the game alone, which takes what the player touches.
+  for (const [name, width, height, deviceScaleFactor, hint] of [
+    ['phone upright', 360, 740, 3, true],
+    ['phone on its side', 740, 360, 3, false],
+    ['tablet upright', 800, 1280, 2, false],
+    ['tablet on its side', 1280, 800, 2, false],
+  ]) {
+    const { page: held } = await openPage({ width, height, deviceScaleFactor, isMobile: true, hasTouch: true });
+    const shown = await held.evaluate(() => {
+      const top = document.elementFromPoint(innerWidth / 2, innerHeight / 2);
+      const turn = document.getElementById('turn');
+      return {
+        top: top.closest('#turn') ? 'the hint' : top.id || top.tagName,
+        line: turn.innerText.trim(),
+        loading: !document.getElementById('loading').hidden,
+      };
+    });
+    if (name.startsWith('phone'))
+      await held.screenshot({ path: join(outputDir, `${name.replaceAll(' ', '-')}.png`) });
+    check(`${name} (${width}x${height}): ${hint ? 'the page asks to turn it' : 'the game alone'}`,
+      (hint ? shown.top === 'the hint' && shown.line.includes('أدِر') : shown.top === 'canvas') && !shown.loading,
+      JSON.stringify(shown));
+    await held.close();
+  }
+
+  // While the files come, the page says how much has come, in Arabic: a fresh profile (nothing
+  // kept) on a slowed line.
+  {
+    const fresh = await browser.createBrowserContext();
+    const slow = await fresh.newPage();
+    const session = await slow.createCDPSession();
+    await session.send('Network.emulateNetworkConditions',
+      { offline: false, latency: 20, downloadThroughput: 4e6 / 8, uploadThroughput: 1e6 / 8 });
+    await slow.goto(url, { waitUntil: 'domcontentloaded' });
+    const line = await slow.waitForFunction(() => {
+      const text = document.getElementById('loading-line').textContent;
+      return /^جارٍ تحميل اللعبة… [٠-٩]+٪$/.test(text) && !/ ٠٪$/.test(text) && text;
+    }, { polling: 'raf', timeout: 30000 }).then((handle) => handle.jsonValue(), () => slow.evaluate(
+      () => `still "${document.getElementById('loading-line').textContent}"`));
+    check('while the files come the page says how much, in Arabic', line.startsWith('جارٍ'), line);
+    await fresh.close();
+  }
 
   // A touch tap on a smaller window of a HiDPI screen, as a tablet's: the tap is a touch event, and
   // lands on the button it covers; the canvas is shown in whole device pixels.
