@@ -31,7 +31,8 @@ int placed_within(int start, int length, int low, std::int64_t high)
 
 const FingerZones::Zone* FingerZones::zone_at(PixelPoint point) const
 {
-    auto const found = std::ranges::find_if(m_zones, [&](const Zone& zone) { return zone.area.contains(point); });
+    auto const found
+        = std::find_if(m_zones.begin(), m_zones.end(), [&](const Zone& zone) { return zone.area.contains(point); });
     return found == m_zones.end() ? nullptr : &*found;
 }
 
