@@ -18,9 +18,3 @@ add_compile_options("SHELL:-include ${CMAKE_CURRENT_LIST_DIR}/toolchains/emscrip
 set(emcc_environment ${CMAKE_COMMAND} -E env EMCC_SKIP_SANITY_CHECK=1 NODE_PATH=/usr/share/nodejs)
 set(CMAKE_CXX_COMPILER_LAUNCHER ${emcc_environment})
 set(CMAKE_CXX_LINKER_LAUNCHER ${emcc_environment})
-
-# Built for size: the page's files are what a player waits for on a first visit, and the game's
-# frames take a small share of a core either way (scripts/measure-web). -Oz for the compiles and
-# for the link, whose wasm-opt and JavaScript minifier follow it. (Closure, for the JavaScript,
-# needs a compiler Debian does not package at a version emscripten takes.)
-set(CMAKE_CXX_FLAGS_RELEASE "-Oz -DNDEBUG")
