@@ -44,6 +44,7 @@ int main(int argc, char* argv[])
         break;
     }
     try {
+        platform::host::end_on_request();
         platform::Application application(kProgramName, command_line.window);
         form::Frmdelvano form(application.clock(), application.typesetter());
         auto const speaker = platform::open_system_speaker(kProgramName);

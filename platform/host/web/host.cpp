@@ -14,6 +14,19 @@ void watch(const std::string&)
 {
 }
 
+void end_on_request()
+{
+}
+
+void hand_requests_to_loop(bool)
+{
+}
+
+std::optional<int> requested_end()
+{
+    return std::nullopt;
+}
+
 std::optional<int> display_depth()
 {
     return std::nullopt;
