@@ -60,7 +60,8 @@ LRESULT CALLBACK window_procedure(HWND window, UINT message, WPARAM wparam, LPAR
 
 // The console's requests, on a thread the system starts for each: Ctrl+C and Ctrl+Break as an
 // interrupt, the console's close as a hang-up, the end of the session as a termination. The
-// handler does not return: Windows would end the program as it returned, before the loop has.
+// handler does not return: after a close Windows ends the program as the handler returns, which
+// would be before the loop has ended it, and with a status of its own.
 BOOL WINAPI on_console_request(DWORD request)
 {
     switch (request) {
