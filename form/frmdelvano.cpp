@@ -4,6 +4,7 @@
 #include "form_pictures.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace form {
 
@@ -73,6 +74,10 @@ constexpr Twips kAimingLeft = 14500;
 constexpr Twips kAimingSide = 400;
 constexpr Twips kAimingBottomTop = 7000;
 constexpr Twips kAimingRowStep = 500;
+
+// A finger's smallest place, in form pixels: 44 CSS pixels, the least a finger can hit surely, on a
+// phone on its side (360 CSS pixels high) showing the form's 679 pixels of height.
+constexpr int kFingerSide = 84;
 
 platform::CommandButton::Design button_design(const ButtonRow& row)
 {
@@ -390,6 +395,7 @@ Frmdelvano::Frmdelvano(platform::Clock& clock, platform::TextMeasurer& measurer)
     for (auto* line : { &Line1, &Line2, &Line3 })
         add(*line);
     stack();
+    add_finger_zones();
 }
 
 void Frmdelvano::add_arrays()
@@ -422,6 +428,25 @@ void Frmdelvano::add_arrays()
     add_images(Image6, kImage6);
     add_images(Image8, kImage8);
     add_images(Image9, kImage9);
+}
+
+void Frmdelvano::add_finger_zones()
+{
+    // The aiming column takes a finger anywhere in the strip beside it, from the flower bed's right
+    // side to the window's edge and from the column's top to its bottom: the nearest row.
+    platform::PixelRect const top_row = Command1[kAimingButtons - 1].pixel_bounds();
+    platform::PixelRect const bottom_row = Command1[0].pixel_bounds();
+    auto const strip_left = static_cast<int>(Shape1.pixel_bounds().right());
+    std::vector<platform::CommandButton*> rows;
+    for (platform::CommandButton& row : Command1)
+        rows.push_back(&row);
+    add_finger_zone(
+        { strip_left, top_row.y, client_size().width - strip_left, static_cast<int>(bottom_row.bottom() - top_row.y) },
+        std::move(rows));
+    // The exit and back buttons keep their look and take a finger in a larger square around them.
+    platform::PixelRect const client { 0, 0, client_size().width, client_size().height };
+    for (platform::CommandButton* button : { &Command10, &Command3 })
+        add_finger_zone(platform::grown_to(button->pixel_bounds(), kFingerSide, client), { button });
 }
 
 void Frmdelvano::stack()

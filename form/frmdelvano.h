@@ -62,6 +62,7 @@ public:
 private:
     void add_arrays();
     void stack();
+    void add_finger_zones();
 };
 
 }

@@ -6,6 +6,7 @@
 #include "platform/host.h"
 
 #include <SDL.h>
+#include <cmath>
 #include <iostream>
 #include <string_view>
 
@@ -140,6 +141,16 @@ PixelPoint Application::form_point(int x, int y) const
     return m_window->to_form({ x, y }).value_or(kOutsideTheForm);
 }
 
+PixelPoint Application::finger_point(const SDL_TouchFingerEvent& finger) const
+{
+    // A finger's place comes as a share of the window's width and height, from 0 to 1.
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(m_window->sdl_window(), &width, &height);
+    return form_point(static_cast<int>(std::floor(finger.x * static_cast<float>(width))),
+        static_cast<int>(std::floor(finger.y * static_cast<float>(height))));
+}
+
 void Application::handle(Form& form, const SDL_Event& event)
 {
     switch (event.type) {
@@ -154,16 +165,32 @@ void Application::handle(Form& form, const SDL_Event& event)
             m_window->redraw_all();
         }
         break;
+    // SDL also turns the first finger into a mouse (SDL_TOUCH_MOUSEID): fingers come as their own
+    // events below, each by its id, so that copy is left out.
     case SDL_MOUSEBUTTONDOWN:
-        if (event.button.button == SDL_BUTTON_LEFT)
+        if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID)
             form.mouse_down(form_point(event.button.x, event.button.y));
         break;
     case SDL_MOUSEMOTION:
-        form.mouse_move(form_point(event.motion.x, event.motion.y));
+        if (event.motion.which != SDL_TOUCH_MOUSEID)
+            form.mouse_move(form_point(event.motion.x, event.motion.y));
         break;
     case SDL_MOUSEBUTTONUP:
-        if (event.button.button == SDL_BUTTON_LEFT)
+        if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID)
             form.mouse_up(form_point(event.button.x, event.button.y));
+        break;
+    // A finger SDL made of the mouse (SDL_MOUSE_TOUCHID) is the mouse, which comes as itself above.
+    case SDL_FINGERDOWN:
+        if (event.tfinger.touchId != SDL_MOUSE_TOUCHID)
+            form.touch_down(event.tfinger.fingerId, finger_point(event.tfinger));
+        break;
+    case SDL_FINGERMOTION:
+        if (event.tfinger.touchId != SDL_MOUSE_TOUCHID)
+            form.touch_move(event.tfinger.fingerId, finger_point(event.tfinger));
+        break;
+    case SDL_FINGERUP:
+        if (event.tfinger.touchId != SDL_MOUSE_TOUCHID)
+            form.touch_up(event.tfinger.fingerId, finger_point(event.tfinger));
         break;
     case SDL_KEYDOWN:
         if (event.key.keysym.sym == SDLK_F11 && event.key.repeat == 0) {

@@ -58,6 +58,7 @@ private:
     void handle(Form& form, const SDL_Event& event);
     void present(Form& form);
     PixelPoint form_point(int x, int y) const;
+    PixelPoint finger_point(const SDL_TouchFingerEvent& finger) const;
 
     std::string m_program_name;
     WindowOptions m_options;

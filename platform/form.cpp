@@ -43,6 +43,7 @@ void Form::stop()
 {
     m_running = false;
     m_pressed = nullptr;
+    m_finger_presses.clear();
 }
 
 std::vector<CommandButton*> Form::focus_order() const
@@ -149,6 +150,83 @@ void Form::mouse_up(PixelPoint point)
     button->set_pressed(false);
     if (m_running && button->is_visible() && button->pixel_bounds().contains(point))
         button->click();
+}
+
+std::vector<Form::FingerPress>::iterator Form::finger_press(FingerId finger)
+{
+    return std::ranges::find(m_finger_presses, finger, &FingerPress::finger);
+}
+
+bool Form::keeps_pressed(const FingerPress& press, PixelPoint point) const
+{
+    return press.zone ? press.zone->area.contains(point) : press.button->pixel_bounds().contains(point);
+}
+
+void Form::release(CommandButton& button)
+{
+    // Another finger, or the mouse, may still hold the same button down.
+    bool const still_held = &button == m_pressed
+        || std::ranges::find(m_finger_presses, &button, &FingerPress::button) != m_finger_presses.end();
+    if (!still_held)
+        button.set_pressed(false);
+}
+
+void Form::touch_down(FingerId finger, PixelPoint point)
+{
+    if (!m_running)
+        return;
+    // A finger the system never lifted is forgotten, without a click.
+    if (auto const lost = finger_press(finger); lost != m_finger_presses.end()) {
+        CommandButton& button = *lost->button;
+        m_finger_presses.erase(lost);
+        release(button);
+    }
+    FingerZones::Zone const* zone = m_finger_zones.zone_at(point);
+    CommandButton* button = zone ? FingerZones::nearest(*zone, point) : button_at(point);
+    if (!button)
+        return;
+    set_focus(*button);
+    if (!m_running || !button->is_visible())
+        return; // GotFocus ended the program or hid the button
+    m_finger_presses.push_back({ finger, zone, button });
+    button->set_pressed(true);
+}
+
+void Form::touch_move(FingerId finger, PixelPoint point)
+{
+    auto press = finger_press(finger);
+    if (press == m_finger_presses.end())
+        return;
+    if (!keeps_pressed(*press, point)) {
+        press->button->set_pressed(false);
+        return;
+    }
+    CommandButton* nearest = press->zone ? FingerZones::nearest(*press->zone, point) : press->button;
+    if (nearest && nearest != press->button) {
+        CommandButton& left_behind = *std::exchange(press->button, nearest);
+        release(left_behind);
+        set_focus(*nearest);
+        // GotFocus may have ended the program, which forgets every finger.
+        press = finger_press(finger);
+        if (press == m_finger_presses.end())
+            return;
+    }
+    press->button->set_pressed(press->button->is_visible());
+}
+
+void Form::touch_up(FingerId finger, PixelPoint point)
+{
+    // The place where the finger lifts counts as its last move: the button under it has the focus
+    // before it clicks.
+    touch_move(finger, point);
+    auto const press = finger_press(finger);
+    if (press == m_finger_presses.end())
+        return;
+    FingerPress const lifted = *press;
+    m_finger_presses.erase(press);
+    release(*lifted.button);
+    if (m_running && lifted.button->is_visible() && keeps_pressed(lifted, point))
+        lifted.button->click();
 }
 
 void Form::click(CommandButton& button)

@@ -11,8 +11,10 @@
 #include "platform/controls/timer.h"
 #include "platform/controls/visual_control.h"
 #include "platform/drawing/picture.h"
+#include "platform/finger_zones.h"
 #include "platform/text/text_measurer.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -27,6 +29,9 @@ class Painter;
 using ControlRef = std::variant<Image*, Label*, CommandButton*, Timer*, Shape*, Line*>;
 
 enum class Key { Tab, ShiftTab, Up, Down, Left, Right, Space, Enter };
+
+// A finger on a touch screen, as the system numbers it from the moment it lands until it lifts.
+using FingerId = std::int64_t;
 
 // A form: its window attributes, its controls, the focus, its timers and its lifecycle.
 // Events reach the game only through the controls' and the form's event members.
@@ -68,6 +73,14 @@ public:
     void mouse_down(PixelPoint point);
     void mouse_move(PixelPoint point);
     void mouse_up(PixelPoint point);
+    // Fingers, each pressing on its own: a finger presses the button of its finger zone nearest to
+    // it, or else the button under it, which takes the focus as under the mouse. While it stays in
+    // that zone (or on that button) the button under it takes the focus as it passes, without a
+    // click; lifting it there clicks the button under it. A finger that leaves first clicks nothing,
+    // and a finger that lands on no button presses nothing and keeps no other finger from pressing.
+    void touch_down(FingerId finger, PixelPoint point);
+    void touch_move(FingerId finger, PixelPoint point);
+    void touch_up(FingerId finger, PixelPoint point);
     // A whole mouse click at the middle of a visible button.
     void click(CommandButton& button);
     CommandButton* button_at(PixelPoint point) const;
@@ -110,11 +123,26 @@ protected:
             m_timers.push_back(&control);
         return control;
     }
+    // A larger place for fingers than the buttons' own rectangles (finger_zones.h).
+    void add_finger_zone(PixelRect area, std::vector<CommandButton*> buttons)
+    {
+        m_finger_zones.add({ area, std::move(buttons) });
+    }
     // The drawn controls other than buttons, from the top (drawn last) to the bottom.
     void set_stacking_order(std::vector<VisualControl*> top_first);
 
 private:
+    // What a finger on the form presses: a button of its zone, or the button it landed on.
+    struct FingerPress {
+        FingerId finger;
+        const FingerZones::Zone* zone;
+        CommandButton* button;
+    };
+
     void stop();
+    std::vector<FingerPress>::iterator finger_press(FingerId finger);
+    bool keeps_pressed(const FingerPress& press, PixelPoint point) const;
+    void release(CommandButton& button);
     std::vector<CommandButton*> focus_order() const;
     void move_focus(int step);
 
@@ -128,6 +156,8 @@ private:
     std::vector<PixelRect> m_damage;
     CommandButton* m_focused = nullptr;
     CommandButton* m_pressed = nullptr;
+    FingerZones m_finger_zones;
+    std::vector<FingerPress> m_finger_presses;
     bool m_running = true;
     bool m_shown = false;
 };

@@ -101,6 +101,19 @@ Milliseconds parse_milliseconds(std::string_view text)
     return Milliseconds(ms);
 }
 
+// A whole number of a touch line: a finger's id, or a coordinate in form pixels (within an int).
+template<typename Number>
+Number parse_touch_number(std::string_view text, std::string_view what)
+{
+    Number value {};
+    auto const [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || end != text.data() + text.size())
+        throw BadScriptLine("malformed " + std::string(what) + " " + quoted(text));
+    if (error != std::errc {})
+        throw BadScriptLine(quoted(text) + " is out of range for a " + std::string(what));
+    return value;
+}
+
 // Reads a line into `line` as std::getline does, but keeps no more than kLongestLine bytes of it;
 // `cut` tells whether there were more. False at the end of the input.
 bool read_line(std::istream& in, std::string& line, bool& cut)
@@ -213,6 +226,7 @@ const ScriptDriver::Command& ScriptDriver::command_for(std::string_view verb)
         Command { "tick", &ScriptDriver::tick, false },
         Command { "click", &ScriptDriver::click, false },
         Command { "key", &ScriptDriver::key, false },
+        Command { "touch", &ScriptDriver::touch, false },
         Command { "get", &ScriptDriver::get, false },
         Command { "set", &ScriptDriver::set, false },
         Command { "focus", &ScriptDriver::focus, false },
@@ -302,6 +316,33 @@ void ScriptDriver::key(std::string_view argument, std::ostream&)
         throw BadScriptLine("unknown key " + quoted(argument) + "; the keys are " + keys);
     }
     m_form.key_down(found->key);
+}
+
+void ScriptDriver::touch(std::string_view argument, std::ostream&)
+{
+    using TouchCall = void (Form::*)(FingerId, PixelPoint);
+    struct Phase {
+        std::string_view name;
+        TouchCall call;
+    };
+    static constexpr std::array kPhases {
+        Phase { "down", &Form::touch_down },
+        Phase { "move", &Form::touch_move },
+        Phase { "up", &Form::touch_up },
+    };
+    auto const [phase_name, after_phase] = split_word(argument);
+    auto const phase = std::ranges::find(kPhases, phase_name, &Phase::name);
+    if (phase == kPhases.end())
+        throw BadScriptLine("expected touch down|move|up ID X Y, not " + quoted(argument));
+    auto const [id, after_id] = split_word(after_phase);
+    auto const [x, after_x] = split_word(after_id);
+    auto const [y, rest] = split_word(after_x);
+    expect_no_argument(rest);
+    if (y.empty())
+        throw BadScriptLine("expected touch down|move|up ID X Y, not " + quoted(argument));
+    auto const finger = parse_touch_number<FingerId>(id, "finger id");
+    PixelPoint const point { parse_touch_number<int>(x, "coordinate"), parse_touch_number<int>(y, "coordinate") };
+    (m_form.*phase->call)(finger, point);
 }
 
 void ScriptDriver::get(std::string_view argument, std::ostream& out)

@@ -33,6 +33,8 @@ std::optional<ScriptLine> parse_script_line(std::string_view line);
 //   tick TIMER        raise that timer's Timer once, now
 //   click BUTTON      a mouse click on a visible command button
 //   key KEY           tab, shift+tab, up, down, left, right, space, enter
+//   touch down|move|up ID X Y
+//                     a finger, numbered ID, lands, moves or lifts at X Y in form pixels
 //   get NAME.PROP     print a property ("Image3(11).Top")
 //   set NAME.PROP V   write a property as a procedure would, with its events; V is the rest of the
 //                     line after the blanks that follow NAME.PROP
@@ -75,6 +77,7 @@ private:
     void tick(std::string_view argument, std::ostream& out);
     void click(std::string_view argument, std::ostream& out);
     void key(std::string_view argument, std::ostream& out);
+    void touch(std::string_view argument, std::ostream& out);
     void get(std::string_view argument, std::ostream& out);
     void set(std::string_view argument, std::ostream& out);
     void focus(std::string_view argument, std::ostream& out);

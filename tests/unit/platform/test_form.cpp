@@ -120,6 +120,8 @@ TestForm::TestForm(Clock& clock, TextMeasurer& measurer)
     add(rule);
     set_stacking_order({ &upper, &lower, &stretched, &natural, &holder, &transparent_text, &opaque_text, &arabic_text,
         &rule, &patch });
+    add_finger_zone(kAimStrip, { &aim[0], &aim[1], &aim[2] });
+    add_finger_zone(platform::grown_to(back.pixel_bounds(), kFingerSide, { 0, 0, 300, 200 }), { &back });
 }
 
 FormTest::FormTest()

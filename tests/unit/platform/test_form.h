@@ -57,6 +57,9 @@ public:
     static constexpr platform::PixelRect kTransparentLabel { 10, 60, 80, 24 };
     static constexpr platform::PixelRect kOpaqueLabel { 10, 90, 80, 24 };
     static constexpr platform::PixelRect kArabicLabel { 100, 60, 90, 40 };
+    // Finger zones: a strip beside the aiming column, and the back button's larger square.
+    static constexpr platform::PixelRect kAimStrip { 200, 20, 100, 56 };
+    static constexpr int kFingerSide = 30;
 
     // clang-format off
     platform::ControlArray<platform::CommandButton> aim { "Command1" }; // TabIndex 2, 1, 0
