@@ -11,8 +11,11 @@ namespace {
 constexpr char kArabicIndicLead = '\xD9';
 constexpr unsigned char kArabicIndicZero = 0xA0;
 
-// Where Arabic is written with 0-9 by default (CLDR's defaultNumberingSystem latn).
-constexpr std::array<std::string_view, 5> kLatinDigitArabicRegions { "DZ", "EH", "LY", "MA", "TN" };
+// Where Arabic counts in ٠-٩ by default: the regions whose defaultNumberingSystem is arab in the
+// CLDR (48, as Chromium and node report it). Arabic alone (ar, ar_001) counts in 0-9 there, as do
+// the Maghreb (ar_DZ, ar_EH, ar_LY, ar_MA, ar_TN) and the Emirates (ar_AE).
+constexpr std::array<std::string_view, 21> kArabicIndicRegions { "BH", "DJ", "EG", "ER", "IL", "IQ", "JO", "KM",
+    "KW", "LB", "MR", "OM", "PS", "QA", "SA", "SD", "SO", "SS", "SY", "TD", "YE" };
 
 bool is_lower(char c)
 {
@@ -110,8 +113,8 @@ DigitShapes digit_shapes_of_locale(std::string_view locale)
             region = rest;
         }
     }
-    bool const latin_region = std::ranges::find(kLatinDigitArabicRegions, region) != kLatinDigitArabicRegions.end();
-    return latin_region ? DigitShapes::Latin : DigitShapes::ArabicIndic;
+    bool const counts_in_arab = std::ranges::find(kArabicIndicRegions, region) != kArabicIndicRegions.end();
+    return counts_in_arab ? DigitShapes::ArabicIndic : DigitShapes::Latin;
 }
 
 }

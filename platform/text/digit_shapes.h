@@ -23,10 +23,12 @@ std::string with_digit_shapes(std::string_view utf8_text, DigitShapes shapes);
 bool holds_arabic_indic_digits(std::string_view utf8_text);
 
 // The digits a locale writes its numbers with, after the default numbering systems of the Unicode
-// CLDR: Arabic-Indic for Arabic (ar alone and ar_EG, ar_SA, ar_IQ, ...), except where Arabic is
-// written with 0-9 (ar_MA, ar_DZ, ar_TN, ar_LY, ar_EH); 0-9 for every other language. Takes the
-// system's names (ar_EG, ar_EG.UTF-8, ar_EG.UTF-8@mod) and the browser's (ar-EG, ar-Arab-EG); an
-// empty or malformed name, or C and POSIX, is 0-9.
+// CLDR: Arabic-Indic for Arabic in Egypt, Sudan, the Levant, Iraq, the Gulf but the Emirates, and
+// the other regions the CLDR gives arab (ar_EG, ar_SA, ar_IQ, ar_SD, ar_JO, ar_SY, ar_LB, ...); 0-9
+// for Arabic in the Maghreb (ar_MA, ar_DZ, ar_TN, ar_LY, ar_EH), the Emirates (ar_AE) and with no
+// region (ar), and for every other language. Takes the system's names (ar_EG, ar_EG.UTF-8,
+// ar_EG.UTF-8@mod) and the browser's (ar-EG, ar-Arab-EG); an empty or malformed name, or C and
+// POSIX, is 0-9.
 DigitShapes digit_shapes_of_locale(std::string_view locale);
 
 }
