@@ -2,14 +2,16 @@
 # The digits' shapes as formctl draws the first screen: the aiming column in 0-9 or in ٠-٩, as the
 # option or the system's locale asks, against a reference drawing of each; whatever is drawn, the
 # captions read through the driver stay "0" to "10", and the program says nothing on standard error.
-#   digit_shapes_test.sh [--options-only] [RUNNER...] FORMCTL
-# A RUNNER runs a program of another system: scripts/wine-run PREFIX for formctl.exe. With
-# --options-only, only the cases that choose by --digits (Windows takes its default from its own
-# settings, not from LANG). REFERENCES=write writes the references from this formctl instead.
+#   digit_shapes_test.sh [--wine] [RUNNER...] FORMCTL
+# A RUNNER runs a program of another system: scripts/wine-run PREFIX for formctl.exe. With --wine,
+# only the cases Windows shares: the option, and LC_ALL, from which Wine makes the user's Windows
+# locale (where the locale is not installed, Wine takes it from LC_ALL alone), whose digit
+# substitution then gives the default. REFERENCES=write writes the
+# references from this formctl instead.
 set -uo pipefail
-options_only=false
-if [ "${1:-}" = --options-only ]; then
-    options_only=true
+wine=false
+if [ "${1:-}" = --wine ]; then
+    wine=true
     shift
 fi
 formctl=("$@")
@@ -22,17 +24,19 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 # The aiming column: Command1(10) at the top to Command1(0), Left 14500, Top 2000 to 7400 twips.
 column=28x362+966+132
 
-# name; environment; options; digits drawn
+# name; environment; options; digits drawn; under Wine too
 cases=(
-    "option arabic-indic;LANG=C.UTF-8;--digits arabic-indic;arabic-indic"
-    "option arabic-indic written with =;LANG=ar_MA.UTF-8;--digits=arabic-indic;arabic-indic"
-    "option latin over Egypt's locale;LANG=ar_EG.UTF-8;--digits latin;latin"
+    "option arabic-indic;LANG=C.UTF-8;--digits arabic-indic;arabic-indic;wine"
+    "option arabic-indic written with =;LANG=ar_MA.UTF-8;--digits=arabic-indic;arabic-indic;wine"
+    "option latin over Egypt's locale;LANG=ar_EG.UTF-8;--digits latin;latin;wine"
     "Egypt's locale;LANG=ar_EG.UTF-8;;arabic-indic"
+    "Egypt's locale in LC_ALL;LC_ALL=ar_EG.UTF-8;;arabic-indic;wine"
     "Saudi Arabia's locale through LC_NUMERIC;LANG=C LC_NUMERIC=ar_SA;;arabic-indic"
     "LC_ALL over LANG;LANG=ar_EG.UTF-8 LC_ALL=ar_MA.UTF-8;;latin"
     "an empty LC_ALL counts as unset;LANG=ar_EG.UTF-8 LC_ALL=;;arabic-indic"
-    "the C locale;LANG=C;;latin"
+    "the C locale;LANG=C;;latin;wine"
     "Morocco's locale;LANG=ar_MA.UTF-8;;latin"
+    "Morocco's locale in LC_ALL;LC_ALL=ar_MA.UTF-8;;latin;wine"
     "no locale at all;;;latin"
     "a malformed locale;LANG=ar_EG_x.UTF-8;;latin"
 )
@@ -62,14 +66,15 @@ same "$references/aiming-column-latin.png" "$references/aiming-column-arabic-ind
     && fail "the two references are the same drawing"
 
 for case in "${cases[@]}"; do
-    IFS=';' read -r name environment options digits <<<"$case"
-    [ "$options_only" = true ] && [ -z "$options" ] && continue
+    IFS=';' read -r name environment options digits under_wine <<<"$case"
+    [ "$wine" = true ] && [ "$under_wine" != wine ] && continue
     rm -f "$work/shot.png"
     # shellcheck disable=SC2086 # the environment and the options are split at blanks
     env -u LC_ALL -u LC_NUMERIC -u LANG $environment "${formctl[@]}" $options <<<"$script" \
         >"$work/stdout" 2>"$work/stderr" || fail "$name: formctl ended with $?: $(cat "$work/stderr")"
-    # Nothing of the program's own; fontconfig warns of a malformed LANG by itself, in any program.
-    said=$(grep -v '^Fontconfig warning: ignoring .*: not a valid' "$work/stderr")
+    # Nothing of the program's own. Fontconfig warns of a malformed LANG by itself, in any program,
+    # and the runner's bash of a locale the machine has not installed.
+    said=$(grep -Ev '^Fontconfig warning: ignoring .*: not a valid|^[^ ]*bash: warning: setlocale: ' "$work/stderr")
     [ -z "$said" ] || fail "$name: formctl said $said"
     [ "$(cat "$work/stdout")"$'\n' = "$expected" ] || fail "$name: the captions read $(tr '\n' ' ' <"$work/stdout")"
     convert "$work/shot.png" -crop "$column" +repage "$work/column.png"
