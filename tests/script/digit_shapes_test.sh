@@ -61,7 +61,10 @@ if [ "${REFERENCES:-}" = write ]; then
     exit 0
 fi
 
-same() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = 0 ]; }
+# Every pixel within 25 levels of 255 (10 %): the same libraries draw the same pixels (Wine's build
+# too), and another release of FreeType may round an edge otherwise; ٠-٩ and 0-9 differ by 255
+# levels in some 900 pixels of the column.
+same() { [ "$(compare -metric AE -fuzz 10% "$1" "$2" null: 2>&1)" = 0 ]; }
 same "$references/aiming-column-latin.png" "$references/aiming-column-arabic-indic.png" \
     && fail "the two references are the same drawing"
 
