@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/drawing/bitmap.h"
+#include "platform/text/digit_shapes.h"
 
 #include <SDL_video.h>
 #include <memory>
@@ -71,6 +72,13 @@ void quiet_sound_library(bool quiet);
 // go back to the system when they are freed (glibc's heap on Linux would otherwise raise that size
 // to the largest block freed so far, and keep the large pictures let go of once scaled).
 void prepare_memory();
+
+// The digits the user's system writes numbers with, the default for drawing them: on Linux the
+// locale of numbers from the environment (LC_ALL, then LC_NUMERIC, then LANG; the locale need not
+// be installed), on Windows the user's locale's digit substitution (native or by context: the
+// native digits), in the browser its own locale's numbering system. 0-9 when the system says
+// nothing clear.
+DigitShapes digit_shapes();
 
 // For programs whose output other programs read and compare (formctl): the same bytes on every
 // system, lines ending in LF, not the CR LF of Windows' text mode. Standard input is left as it is.

@@ -1,7 +1,8 @@
 // Linux: on the X11 desktop the window manager learns the title, the icons and the window's allowed
 // actions through window properties, and the display's faults end the program with one line; the
 // signals that ask the program to end are heard on a thread of their own; ALSA is kept quiet while
-// SDL looks for a sound card, and glibc's heap gives large blocks back.
+// SDL looks for a sound card, and glibc's heap gives large blocks back; the digits follow the locale
+// of numbers the environment names.
 #include "platform/host.h"
 
 #include "platform/base/startup_error.h"
@@ -277,6 +278,18 @@ void prepare_memory()
 
 void use_binary_output()
 {
+}
+
+// The locale of numbers as the C library chooses it from the environment, each variable taken only
+// when set and not empty; read by name, so that a locale not installed on the machine still counts.
+DigitShapes digit_shapes()
+{
+    for (char const* variable : { "LC_ALL", "LC_NUMERIC", "LANG" }) {
+        char const* const value = std::getenv(variable);
+        if (value && *value)
+            return digit_shapes_of_locale(value);
+    }
+    return DigitShapes::Latin;
 }
 
 }

@@ -1,6 +1,7 @@
 // The Windows desktop: SDL's own video, the icon the program carries at the sizes the system shows,
 // a window that can be moved and closed but neither minimised nor maximised, the system's DPI as the
-// desktop's scale, and the console's and the session's requests to end the program.
+// desktop's scale, the console's and the session's requests to end the program, and the digits as
+// the user's locale substitutes them.
 #include "platform/host.h"
 
 #include "platform/base/startup_error.h"
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <io.h>
+#include <string_view>
 #include <windows.h>
 
 namespace platform::host {
@@ -169,6 +171,25 @@ void use_binary_output()
 {
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
+}
+
+// The user's locale substitutes its native digits always (2) or by context (0), which the game's
+// Arabic text makes native; 1 keeps 0-9. The native digits are Arabic-Indic where they are ٠-٩.
+DigitShapes digit_shapes()
+{
+    DWORD substitution = 1;
+    if (GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_IDIGITSUBSTITUTION | LOCALE_RETURN_NUMBER,
+            reinterpret_cast<LPWSTR>(&substitution), sizeof(substitution) / sizeof(WCHAR))
+        == 0)
+        return DigitShapes::Latin;
+    if (substitution == 1)
+        return DigitShapes::Latin;
+    wchar_t native[11] = {};
+    if (GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SNATIVEDIGITS, native, 11) == 0)
+        return DigitShapes::Latin;
+    return std::wstring_view(native) == L"\u0660\u0661\u0662\u0663\u0664\u0665\u0666\u0667\u0668\u0669"
+        ? DigitShapes::ArabicIndic
+        : DigitShapes::Latin;
 }
 
 }
