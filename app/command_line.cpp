@@ -8,7 +8,7 @@ namespace app {
 
 namespace {
 
-constexpr std::string_view kOptions = "--help, --version, --scale N, --fullscreen";
+constexpr std::string_view kOptions = "--help, --version, --scale N, --fullscreen, --digits latin|arabic-indic";
 constexpr std::string_view kScaleRule = "a number from 1 to 4 in quarters (1, 1.25, 1.5 ... 4)";
 constexpr double kSmallestScale = 1;
 constexpr double kLargestScale = 4;
@@ -41,6 +41,13 @@ double scale_of(std::string_view text)
     return scale;
 }
 
+platform::DigitShapes digits_of(std::string_view text)
+{
+    if (auto const shapes = platform::digit_shapes_named(text))
+        return *shapes;
+    throw UsageError("option '--digits' takes " + std::string(platform::kDigitShapesNames) + ", not " + quoted(text));
+}
+
 }
 
 CommandLine parse_command_line(std::span<const std::string_view> arguments)
@@ -64,6 +71,12 @@ CommandLine parse_command_line(std::span<const std::string_view> arguments)
             command_line.window.scale = scale_of(arguments[++i]);
         } else if (argument.starts_with("--scale=")) {
             command_line.window.scale = scale_of(argument.substr(argument.find('=') + 1));
+        } else if (argument == "--digits") {
+            if (i + 1 == arguments.size())
+                throw UsageError("option '--digits' needs " + std::string(platform::kDigitShapesNames));
+            command_line.digits = digits_of(arguments[++i]);
+        } else if (argument.starts_with("--digits=")) {
+            command_line.digits = digits_of(argument.substr(argument.find('=') + 1));
         } else if (argument.starts_with("-")) {
             throw UsageError("unknown option " + quoted(argument) + " (the options are " + std::string(kOptions) + ")");
         } else {
@@ -77,13 +90,16 @@ CommandLine parse_command_line(std::span<const std::string_view> arguments)
 std::string help_text(std::string_view program_name)
 {
     std::string const name(program_name);
-    return "Usage: " + name + " [--scale N] [--fullscreen]\n"
+    return "Usage: " + name + " [--scale N] [--fullscreen] [--digits latin|arabic-indic]\n"
         + "A counting game for young children: count the flowers, then shoot the balloon that carries\n"
           "their number.\n"
           "\n"
           "  --scale N      open the window N times the game's own size (1020x679), N from 1 to 4\n"
           "                 in quarters: 1, 1.25, 1.5 ... 4\n"
           "  --fullscreen   fill the whole screen\n"
+          "  --digits latin|arabic-indic\n"
+          "                 draw the digits as 0-9 or as \u0660-\u0669; by default as the system's locale\n"
+          "                 writes numbers (LC_ALL, LC_NUMERIC, LANG; on Windows its region settings)\n"
           "  --help         print this help and end\n"
           "  --version      print the name and version and end\n";
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "platform/text/digit_shapes.h"
 #include "platform/window/window_options.h"
 
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -9,8 +11,8 @@
 
 namespace app {
 
-// What the game's command line asks for: play (in a window as asked), or print the help or the
-// version and end.
+// What the game's command line asks for: play (in a window as asked, the digits in the shapes asked
+// for or else the system's), or print the help or the version and end.
 struct CommandLine {
     enum class Action {
         Play,
@@ -19,6 +21,7 @@ struct CommandLine {
     };
     Action action = Action::Play;
     platform::WindowOptions window;
+    std::optional<platform::DigitShapes> digits;
 };
 
 // An option the game does not know, or a value it cannot take. The message is one line that names
@@ -29,8 +32,9 @@ public:
 };
 
 // Reads the arguments after the program's name: --help, --version, --scale N (N from 1 to 4 in
-// quarters, also written --scale=N) and --fullscreen. --help and --version take effect where they
-// stand; a later --scale or --fullscreen overrides an earlier one. Throws UsageError.
+// quarters, also written --scale=N), --fullscreen and --digits latin|arabic-indic (also written
+// --digits=...). --help and --version take effect where they stand; a later --scale, --fullscreen or
+// --digits overrides an earlier one. Throws UsageError.
 CommandLine parse_command_line(std::span<const std::string_view> arguments);
 
 // What --help and --version print, each ending with a newline.

@@ -44,7 +44,9 @@ int main(int argc, char* argv[])
         break;
     }
     try {
+        platform::host::end_on_request();
         platform::Application application(kProgramName, command_line.window);
+        application.typesetter().set_digit_shapes(command_line.digits.value_or(platform::host::digit_shapes()));
         form::Frmdelvano form(application.clock(), application.typesetter());
         auto const speaker = platform::open_system_speaker(kProgramName);
         game::Procedures procedures(form, *speaker);

@@ -41,7 +41,8 @@ public:
 
     // Loads the form, shows its window with the icon (PNG pictures, smallest first) and runs until
     // the program ends. Returns the exit status: 0 when the program ended, 1 after a runtime error
-    // (reported with report_failure) or when another program destroyed the window. Throws
+    // (reported with report_failure) or when another program destroyed the window, a request's own
+    // when the system asked the program to end (host::end_on_request). Throws
     // StartupError when the window cannot be shown. In the browser it does not return: the page's
     // event loop runs the turns, and the page shows the end (main_loop_browser.cpp).
     int run(Form& form, std::span<const std::span<const std::byte>> icon_pngs);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/drawing/bitmap.h"
+#include "platform/text/digit_shapes.h"
 
 #include <SDL_video.h>
 #include <memory>
@@ -19,9 +20,31 @@ namespace platform::host {
 void prepare();
 
 // Called once SDL's video has started. From then on, a lost connection to the display ends the
-// program at once with one line on standard error naming the program, and a hang-up signal
-// (the terminal closed) ends it as a close of the window would.
+// program at once with one line on standard error naming the program.
 void watch(const std::string& program_name);
+
+// Called first thing in main, before the program starts a thread: from then on a request from
+// outside to end the program ends it within a second, whatever it is doing, and never through the
+// form's procedures (a request owes the form no Unload). The requests: on Linux the signals SIGHUP,
+// SIGINT and SIGTERM, each unless the program was started with it ignored (nohup); on Windows the
+// console's close, Ctrl+C and Ctrl+Break where the program has a console, and the end of the
+// session (WM_QUERYENDSESSION is agreed to, WM_ENDSESSION ends the program before it answers). The
+// exit status is 128 and the signal's number, as shells report a program that signal ended: 129
+// for a hang-up (the console closed), 130 for an interrupt (Ctrl+C, Ctrl+Break), 143 for a
+// termination (the end of the session). While the event loop runs it ends the program itself at
+// its next turn, the window closed and the sound stopped as at any end; before the loop, while the
+// program waits for the system's font lookup, while a message box is shown, or when the loop does
+// not end it within half a second, the request ends the program at once from another thread. In
+// the browser there are no such requests: the page is closed with its tab. A StartupError when the
+// system refuses to pass the requests on.
+void end_on_request();
+
+// Called by the event loop as it starts (true) and ends (false): while it runs, a request to end
+// wakes it with an SDL event, and the loop ends the program with requested_end's status.
+void hand_requests_to_loop(bool running);
+
+// The exit status of the request to end that has come, if one has.
+std::optional<int> requested_end();
 
 // The colour depth of the display the program would open, where the desktop tells it without
 // SDL (X11: the default screen's); none where it cannot. For a display SDL will not open: SDL3
@@ -49,6 +72,13 @@ void quiet_sound_library(bool quiet);
 // go back to the system when they are freed (glibc's heap on Linux would otherwise raise that size
 // to the largest block freed so far, and keep the large pictures let go of once scaled).
 void prepare_memory();
+
+// The digits the user's system writes numbers with, the default for drawing them: on Linux the
+// locale of numbers from the environment (LC_ALL, then LC_NUMERIC, then LANG; the locale need not
+// be installed), on Windows the user's locale's digit substitution (native or by context: the
+// native digits), in the browser its own locale's numbering system. 0-9 when the system says
+// nothing clear.
+DigitShapes digit_shapes();
 
 // For programs whose output other programs read and compare (formctl): the same bytes on every
 // system, lines ending in LF, not the CR LF of Windows' text mode. Standard input is left as it is.

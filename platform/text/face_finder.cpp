@@ -1,5 +1,7 @@
 #include "platform/text/face_finder.h"
 
+#include "platform/text/digit_shapes.h"
+
 #include <cmath>
 #include <iterator>
 
@@ -31,8 +33,11 @@ std::vector<char32_t> code_points(std::string_view utf8)
     return points;
 }
 
+// The Arabic-Indic digits are no letters: a number alone is read left to right, as 0-9 are.
 bool is_arabic_letter(char32_t c)
 {
+    if ((c >= 0x0660 && c <= 0x0669) || (c >= 0x06F0 && c <= 0x06F9))
+        return false;
     return (c >= 0x0600 && c <= 0x06FF) || (c >= 0x0750 && c <= 0x077F) || (c >= 0xFB50 && c <= 0xFDFF)
         || (c >= 0xFE70 && c <= 0xFEFF);
 }
@@ -65,6 +70,13 @@ FaceChoice FaceFinder::choose(const DesignFont& font, std::string_view utf8_text
 
     if (auto choice = find(request))
         return *choice;
+    // A face without the Arabic-Indic digits (Liberation Sans, in Arial's place) gives way to the
+    // interface face, which has them: the balloons then draw ٠-٩ as the aiming buttons do.
+    if (request.script == Script::Latin && family != kInterfaceFamily && holds_arabic_indic_digits(utf8_text)) {
+        request.families = { kInterfaceFamily };
+        if (auto choice = find(request))
+            return *choice;
+    }
     throw FontError("no installed font can show \"" + std::string(utf8_text) + "\" in " + family + " ("
         + missing_face_advice() + ")");
 }

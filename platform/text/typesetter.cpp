@@ -50,7 +50,8 @@ Typesetter::Typesetter()
 Typesetter::Chosen Typesetter::open(const DesignFont& font, std::string_view text)
 {
     Script const script = script_of(text);
-    auto const chosen_key = std::make_tuple(font.family, font.size_points, font.bold, script);
+    auto const chosen_key
+        = std::make_tuple(font.family, font.size_points, font.bold, script, holds_arabic_indic_digits(text));
     if (auto it = m_chosen.find(chosen_key); it != m_chosen.end())
         return it->second;
 
@@ -104,8 +105,9 @@ SDL_Surface* Typesetter::render(const DesignFont& font, std::string_view text, s
 {
     if (text.empty())
         return nullptr;
-    Chosen const chosen = open(font, text);
-    RenderedKey const key { chosen.face, chosen.pixel_size, std::string(text), rgb };
+    std::string drawn = with_digit_shapes(text, m_digit_shapes);
+    Chosen const chosen = open(font, drawn);
+    RenderedKey const key { chosen.face, chosen.pixel_size, std::move(drawn), rgb };
     return m_rendered.obtain(key, [&] { return rasterise(sized(chosen), key.text, rgb); }).get();
 }
 

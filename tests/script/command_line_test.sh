@@ -12,9 +12,10 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 # name; arguments; status; the first line of standard output; the one line of standard error
 cases=(
     "version;--version;0;projectdelvano $version;"
-    "help;--help;0;Usage: projectdelvano [--scale N] [--fullscreen];"
-    "unknown option;--colour;2;;projectdelvano: unknown option '--colour' (the options are --help, --version, --scale N, --fullscreen)"
-    "argument;garden;2;;projectdelvano: unexpected argument 'garden' (the options are --help, --version, --scale N, --fullscreen)"
+    "help;--help;0;Usage: projectdelvano [--scale N] [--fullscreen] [--digits latin|arabic-indic];"
+    "unknown option;--colour;2;;projectdelvano: unknown option '--colour' (the options are --help, --version, --scale N, --fullscreen, --digits latin|arabic-indic)"
+    "argument;garden;2;;projectdelvano: unexpected argument 'garden' (the options are --help, --version, --scale N, --fullscreen, --digits latin|arabic-indic)"
+    "digits unknown;--digits roman;2;;projectdelvano: option '--digits' takes latin or arabic-indic, not 'roman'"
     "scale out of range;--scale 5;2;;projectdelvano: option '--scale' takes a number from 1 to 4 in quarters (1, 1.25, 1.5 ... 4), not '5'"
 )
 for case in "${cases[@]}"; do

@@ -26,7 +26,7 @@ rules=(
     "platform/script;platform/script/*.h platform/script/*.cpp;^($parts|platform/script/[^/]+)\.h$;yes"
     "form;form/*.h form/*.cpp;^($parts|form/[^/]+|form_pictures)\.h$;no"
     "game;game/*.h game/*.cpp;^($parts|form/[^/]+|game/[^/]+)\.h$;no"
-    "the command line;app/command_line.h app/command_line.cpp;^(platform/window/window_options|app/command_line)\.h$;no"
+    "the command line;app/command_line.h app/command_line.cpp;^(platform/window/window_options|platform/text/digit_shapes|app/command_line)\.h$;no"
     "the game program;app/main.cpp;^($parts|form/[^/]+|game/[^/]+|app/command_line|form_pictures)\.h$;yes"
 )
 

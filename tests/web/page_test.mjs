@@ -65,10 +65,10 @@ for (const name of ['projectdelvano.wasm', 'projectdelvano.js', 'projectdelvano.
 // --- the first screen as the drivers draw it ---------------------------------------------------
 // formctl draws the form as it stands after loading: the Linux build's, and the browser build's
 // under node (the same WebAssembly code as the page's).
-function drawFirstScreen(formctl, name) {
+function drawFirstScreen(formctl, name, args = []) {
   const shot = join(outputDir, name);
   rmSync(shot, { force: true });
-  const drawn = spawnSync(formctl, { input: `shot ${shot}\n`, encoding: 'utf8' });
+  const drawn = spawnSync(formctl, args, { input: `shot ${shot}\n`, encoding: 'utf8' });
   if (drawn.status !== 0 || !existsSync(shot)) {
     console.error(`cannot draw the first screen with ${formctl}: ${drawn.error ?? drawn.stderr}`);
     process.exit(1);
@@ -97,14 +97,17 @@ const browser = await puppeteer.launch({
 // The canvas shown pixel for pixel: the window is the form's size, at one device pixel a pixel.
 const viewport = { width: form.width, height: form.height, deviceScaleFactor: 1, hasTouch: true };
 
-// Opens the page in a new tab (of the browser's own profile, or of the context given) and waits for
-// the first frame. Before the page's own script runs, a listener is set that keeps the canvas's
-// pixels as the first frame shows them, notes the audio's state then, and counts the touch and
-// mouse events that reach the canvas from then on. Nothing is evaluated in the page before the
-// first frame: puppeteer's evaluations count as a gesture of the player, which would let the audio
-// start. The report gives, besides, the server's requests answered before the first frame.
-async function openPage(shownAt = viewport, context = browser) {
+// Opens the page in a new tab and waits for the first frame: at the address's query, in a locale,
+// at a viewport, in a browser context (the browser's own profile unless told). Before the page's
+// own script runs, a listener is set that keeps the canvas's pixels as the first frame shows them,
+// notes the audio's state then, and counts the touch and mouse events that reach the canvas from
+// then on. Nothing is evaluated in the page before the first frame: puppeteer's evaluations count
+// as a gesture of the player, which would let the audio start. The report gives, besides, the
+// server's requests answered before the first frame.
+async function openPage({ query = '', locale = null, shownAt = viewport, context = browser } = {}) {
   const page = await context.newPage();
+  if (locale)
+    await (await page.target().createCDPSession()).send('Emulation.setLocaleOverride', { locale });
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
   page.on('console', (message) => {
@@ -126,7 +129,7 @@ async function openPage(shownAt = viewport, context = browser) {
       window.reportFirstFrame({ time: Module.firstFrameTime, audio: Module.SDL2?.audioContext?.state ?? 'none' });
     });
   });
-  await page.goto(url);
+  await page.goto(url + query);
   let timer;
   const timeout = new Promise((_, reject) => {
     timer = setTimeout(() => reject(new Error('no first frame within 60 s')), 60000);
@@ -339,7 +342,7 @@ try {
     ['tablet upright', 800, 1280, 2, false],
     ['tablet on its side', 1280, 800, 2, false],
   ]) {
-    const { page: held } = await openPage({ width, height, deviceScaleFactor, isMobile: true, hasTouch: true });
+    const { page: held } = await openPage({ shownAt: { width, height, deviceScaleFactor, isMobile: true, hasTouch: true } });
     const shown = await held.evaluate(() => {
       const top = document.elementFromPoint(innerWidth / 2, innerHeight / 2);
       const turn = document.getElementById('turn');
@@ -427,6 +430,52 @@ try {
       ended && shown.line === 'انتهت اللعبة.' && shown.canvasHidden && endingErrors.length === 0,
       `${JSON.stringify(shown)}${endingErrors.length ? `; errors: ${endingErrors.join('; ')}` : ''}`);
     await ending.close();
+  }
+
+  // The digits' shapes: ?digits= chooses them, and without it the browser's locale does (ar-EG
+  // counts in ٠-٩). The aiming column of the first frame against the Linux build's, drawn with the
+  // same choice, within the 3 levels of SDL's blending; the two choices differ far more.
+  {
+    const column = { x: 966, y: 132, width: 28, height: 362 };
+    const linuxColumn = async (page, digits) => {
+      const shot = drawFirstScreen(linuxFormctl, `linux-first-screen-${digits}.png`, ['--digits', digits]);
+      return page.evaluate(async (png, area) => {
+        const bytes = Uint8Array.from(atob(png), (c) => c.charCodeAt(0));
+        const bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/png' }),
+          { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
+        const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+        canvas.getContext('2d').drawImage(bitmap, 0, 0);
+        return Array.from(canvas.getContext('2d').getImageData(area.x, area.y, area.width, area.height).data);
+      }, readFileSync(shot).toString('base64'), column);
+    };
+    const largestDifference = async (page, reference) => page.evaluate((area, reference) => {
+      const frame = window.firstFrame;
+      let largest = 0;
+      for (let y = 0; y < area.height; ++y) {
+        for (let x = 0; x < area.width; ++x) {
+          const at = ((area.y + y) * frame.width + area.x + x) * 4;
+          const expected = (y * area.width + x) * 4;
+          for (let channel = 0; channel < 3; ++channel)
+            largest = Math.max(largest, Math.abs(frame.data[at + channel] - reference[expected + channel]));
+        }
+      }
+      return largest;
+    }, column, reference);
+    for (const [query, locale, digits] of [
+      ['?digits=arabic-indic', null, 'arabic-indic'],
+      ['?digits=latin', 'ar-EG', 'latin'],
+      ['', 'ar-EG', 'arabic-indic'],
+      ['', 'ar-MA', 'latin'],
+    ]) {
+      const { page: shown, errors: shownErrors } = await openPage({ query, locale });
+      const other = digits === 'latin' ? 'arabic-indic' : 'latin';
+      const own = await largestDifference(shown, await linuxColumn(shown, digits));
+      const against = await largestDifference(shown, await linuxColumn(shown, other));
+      check(`${query || 'no query'}${locale ? ` in ${locale}` : ''} draws the aiming column in ${digits} digits`,
+        own <= 3 && against > 3 && shownErrors.length === 0,
+        `largest difference ${own} from ${digits}, ${against} from ${other}${shownErrors.length ? `; ${shownErrors.join('; ')}` : ''}`);
+      await shown.close();
+    }
   }
 
   // Offline: once the service worker keeps the files, the page opens with the server gone.

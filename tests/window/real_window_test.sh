@@ -11,7 +11,10 @@
 # small_screen:  on an 800 by 600 screen the whole window is on the screen and "خروج" ends it.
 # destroyed:     another program destroys the window: one line, status 1.
 # display_lost:  the display goes away: one line, status 1.
-# hang_up, terminate: SIGHUP and SIGTERM end the game as a close does, with status 0.
+# hang_up, interrupt, terminate: SIGHUP, SIGINT and SIGTERM end the game within a second with 128
+#                and the signal's number (129, 130, 143).
+# hang_up_ignored: a game started with SIGHUP ignored (nohup) plays on through a hang-up, until
+#                "خروج" ends it with status 0.
 # no_sound_card: SDL looks for sound through ALSA, which finds nothing to play on; the game says so
 #                in its one line, with no line of ALSA's own, and plays on until "خروج" ends it.
 set -uo pipefail
@@ -111,11 +114,22 @@ display_lost)
     expect_end 1
     expect_one_line "lost the connection to the display"
     ;;
-hang_up | terminate)
+hang_up | interrupt | terminate)
+    declare -A signals=([hang_up]="HUP 129" [interrupt]="INT 130" [terminate]="TERM 143")
     start_display 1280x800
-    start_game "$game"
+    # A shell's background job starts with SIGINT ignored; the game is started as from a terminal.
+    start_game env --default-signal=INT "$game"
     find_window
-    if [ "$case_name" = hang_up ]; then kill -HUP "$game_pid"; else kill -TERM "$game_pid"; fi
+    read -r signal status <<<"${signals[$case_name]}"
+    end_on_request "$signal" "$status"
+    [ ! -s "$work/game.log" ] || fail "the game wrote on standard error: $(cat "$work/game.log")"
+    ;;
+hang_up_ignored)
+    start_display 1280x800
+    start_game env --ignore-signal=HUP "$game"
+    find_window
+    kill -HUP "$game_pid"
+    click 128 652
     expect_end 0
     ;;
 no_sound_card)

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # What a parent sees when the game cannot start: one clear line on standard error, status 1, and
-# where a display is open the same message in a message box (for a game started from a menu).
+# where a display is open the same message in a message box (for a game started from a menu). A
+# request to end (SIGTERM) ends the game within a second with status 143 while its message box
+# waits, the box gone with it, and while fontconfig's start holds the game without end, which a line
+# on standard error tells after a few seconds.
 #   startup_errors_test.sh GAME FORMCTL
 set -uo pipefail
 game=$1
@@ -24,17 +27,23 @@ CONF
     echo "FONTCONFIG_FILE=$work/fonts.conf"
 }
 
+# message_box [BOX_OPTIONAL]: the window of the game's message box, titled with its name; nothing
+# when none shows within ten seconds, or, with BOX_OPTIONAL, when the game ends without one.
+message_box() {
+    # The box's title is UTF-8 text that xdotool cannot search; xwininfo lists it. Asked again at
+    # once until it shows.
+    timeout 10 bash -c 'until xwininfo -root -children | grep "\"projectdelvano\":"; do
+        [ -n "$1" ] && ! kill -0 "$2" 2>/dev/null && break; done' _ "${1:-}" "$game_pid" | awk '{ print $1 }'
+}
+
 # expect_message_box WHAT PATTERN [BOX_OPTIONAL]: the game shows its message in a box titled with
 # its name; Return closes it and the game ends with status 1 and the same line on standard error.
 # With BOX_OPTIONAL, a game that ends without a box passes on its line alone: SDL3 opens no palette
 # display, and its box may not show on one either.
 expect_message_box() {
     local what=$1 pattern=$2 box_optional=${3:-}
-    local box=""
-    # The box's title is UTF-8 text that xdotool cannot search; xwininfo lists it. Asked again at
-    # once until it shows, for ten seconds at most, or until the game has ended without one.
-    box=$(timeout 10 bash -c 'until xwininfo -root -children | grep "\"projectdelvano\":"; do
-        [ -n "$1" ] && ! kill -0 "$2" 2>/dev/null && break; done' _ "$box_optional" "$game_pid" | awk '{ print $1 }')
+    local box
+    box=$(message_box "$box_optional")
     [ -n "$box" ] || [ -n "$box_optional" ] || fail "$what: no message box: $(cat "$work/game.log")"
     [ -z "$box" ] || xdotool key --window "$box" Return 2>/dev/null
     timeout 5 tail --pid="$game_pid" -f /dev/null || fail "$what: the game still runs after the message box"
@@ -70,4 +79,23 @@ done
 start_display 1280x800
 start_game env "$(no_fonts)" "$game"
 expect_message_box "no font" "no installed font"
+
+# SIGTERM while the message box waits for its OK.
+start_game env "$(no_fonts)" "$game"
+box=$(message_box)
+[ -n "$box" ] || fail "no message box to end the game in: $(cat "$work/game.log")"
+end_on_request TERM 143
+timeout 5 bash -c 'while xwininfo -id "$1" >/dev/null 2>&1; do :; done' _ "$box" \
+    || fail "the message box stayed on the screen after the game ended"
+expect_one_line "no installed font"
+
+# SIGTERM while fontconfig's start is held without end: its configuration is a FIFO that nothing
+# writes into. After a few seconds the game says what it waits for.
+mkfifo "$work/held.conf"
+start_game env FONTCONFIG_FILE="$work/held.conf" "$game"
+grep -q -m 1 "still waiting for the system's font lookup (fontconfig)" \
+    < <(timeout 10 tail -n +1 -s 0.1 --pid="$game_pid" -f "$work/game.log") \
+    || fail "no line tells that the game waits for fontconfig: $(cat "$work/game.log")"
+end_on_request TERM 143
+expect_one_line "^projectdelvano: still waiting for the system's font lookup (fontconfig) \.\.\.$"
 echo "PASS"

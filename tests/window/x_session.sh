@@ -86,6 +86,20 @@ expect_end() {
     [ "$status" = "$1" ] || fail "the game ended with status $status, not $1: $(cat "$work/game.log")"
 }
 
+# end_on_request SIGNAL STATUS: sends the game SIGNAL, which must end it within a second with that
+# exit status; tells how long it took. The game's end is looked for every 10 ms.
+end_on_request() {
+    local start took status=0
+    start=$(date +%s%N)
+    kill -s "$1" "$game_pid"
+    timeout 1 tail -s 0.01 --pid="$game_pid" -f /dev/null || fail "the game still runs a second after SIG$1"
+    took=$((($(date +%s%N) - start) / 1000000))
+    wait "$game_pid" || status=$?
+    game_pid=""
+    [ "$status" = "$2" ] || fail "SIG$1 ended the game with status $status, not $2: $(cat "$work/game.log")"
+    echo "SIG$1 ended the game in $took ms with status $status"
+}
+
 # expect_one_line PATTERN: the game printed exactly one line on standard error, matching.
 expect_one_line() {
     [ "$(wc -l <"$work/game.log")" = 1 ] || fail "expected one line on standard error, got: $(cat "$work/game.log")"

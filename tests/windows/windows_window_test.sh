@@ -18,6 +18,8 @@
 #                and "خروج" at twice its place ends it with status 0.
 # fullscreen:    F11 shows the game on the whole screen and F11 again in its window, which still
 #                has neither a minimise nor a maximise box; "خروج" ends it with status 0.
+# end_session:   the end of the session (wineboot --end-session: WM_QUERYENDSESSION, then
+#                WM_ENDSESSION) ends the game on its own, with status 143, before Wine would end it.
 #
 # The first screen changes only as the balloons rise, every 200 ms; nothing else moves before a
 # click. A screenshot of a real window is taken at no chosen moment, so it is compared with every
@@ -183,6 +185,15 @@ fullscreen)
     expect_window_dressed "Icon (16 x 16) Icon (32 x 32) "
     click 128 652
     expect_end 0 "$wine_end_seconds"
+    ;;
+end_session)
+    start_display 1280x800
+    set_dpi 96
+    start_game "$wine_run" "$prefix" "$game"
+    find_window
+    "$wine_run" "$prefix" wineboot --end-session >"$work/wineboot.log" 2>&1 \
+        || fail "wineboot did not end the session: $(cat "$work/wineboot.log")"
+    expect_end 143 "$wine_end_seconds"
     ;;
 *) fail "unknown case $case_name" ;;
 esac

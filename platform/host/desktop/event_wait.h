@@ -12,9 +12,9 @@ namespace platform {
 // queue already holds one: each pump reads the connection a dozen times over, and a form whose
 // timers wake it thirty times a second would spend most of its idle time in them. Once a quarter
 // of a second has gone by without a pump, and whenever an event is queued, the wait is SDL's own,
-// for what SDL does only when it pumps: the quit a signal asks for, a focus change it holds back
-// on purpose, events other threads queue. Elsewhere than on X11 it is always SDL's own. Defined
-// by each desktop host (host/linux/, host/windows/).
+// for what SDL does only when it pumps: a focus change it holds back on purpose, events other
+// threads queue (the one that wakes the loop for a request to end the program). Elsewhere than on
+// X11 it is always SDL's own. Defined by each desktop host (host/linux/, host/windows/).
 class EventWait {
 public:
     explicit EventWait(SDL_Window* window);

@@ -34,15 +34,15 @@ bool EventWait::next(SDL_Event& event, int timeout_ms)
             && XEventsQueued(display, QueuedAlready) == 0) {
             // What SDL asked of the display goes out before the sleep, as SDL's own wait does.
             XFlush(display);
-            // The sleep ends at the next pump at the latest: a signal may land on another of the
-            // program's threads and wake nothing here, and SDL sees it only when it pumps.
+            // The sleep ends at the next pump at the latest: an event another thread queues (a
+            // request to end the program) wakes nothing here, and shows when SDL pumps.
             auto const pump_ms = static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(until_pump).count());
             bool const pump_first = timeout_ms < 0 || pump_ms < timeout_ms;
             pollfd connection { m_connection, POLLIN, 0 };
             if (poll(&connection, 1, pump_first ? pump_ms : timeout_ms) == 0 && !pump_first)
                 return false; // the time ran out with nothing come
-            // Something came, a signal woke the wait, or a pump is due: SDL turns what there is
-            // into events, and reports a connection that failed.
+            // Something came, or a pump is due: SDL turns what there is into events, and reports
+            // a connection that failed.
             m_last_pump = std::chrono::steady_clock::now();
             return SDL_PollEvent(&event) == 1;
         }

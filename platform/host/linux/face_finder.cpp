@@ -1,8 +1,11 @@
 // Faces from the system's fonts, found through fontconfig.
 #include "platform/text/face_finder.h"
 
+#include <cerrno>
+#include <chrono>
 #include <fontconfig/fontconfig.h>
 #include <future>
+#include <iostream>
 #include <memory>
 
 namespace platform {
@@ -15,8 +18,16 @@ int g_finders = 0;
 // runs while the program opens its window, until the first face is looked for.
 std::shared_future<bool> g_started;
 
+// How long fontconfig may take to start before the program says that it waits for it: a font
+// folder on a stalled network share, or a cache another program rebuilds, holds it without end, and
+// the wait is then told rather than silent.
+constexpr auto kPatience = std::chrono::seconds(3);
+
 void wait_for_fontconfig()
 {
+    if (g_started.wait_for(kPatience) == std::future_status::timeout)
+        std::cerr << program_invocation_short_name << ": still waiting for the system's font lookup (fontconfig) ..."
+                  << std::endl;
     if (!g_started.get())
         throw FontError("fontconfig could not start");
 }

@@ -1,9 +1,12 @@
 // Linux: on the X11 desktop the window manager learns the title, the icons and the window's allowed
-// actions through window properties, and the display's faults end the program with one line; ALSA
-// is kept quiet while SDL looks for a sound card, and glibc's heap gives large blocks back.
+// actions through window properties, and the display's faults end the program with one line; the
+// signals that ask the program to end are heard on a thread of their own; ALSA is kept quiet while
+// SDL looks for a sound card, and glibc's heap gives large blocks back; the digits follow the locale
+// of numbers the environment names.
 #include "platform/host.h"
 
 #include "platform/base/startup_error.h"
+#include "platform/host/desktop/end_request.h"
 #include "platform/window/frame_layout.h"
 
 #include <SDL.h>
@@ -14,10 +17,16 @@
 #include <alsa/asoundlib.h>
 
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <malloc.h>
+#include <pthread.h>
 #include <string_view>
+#include <sys/prctl.h>
+#include <thread>
 #include <unistd.h>
 
 namespace platform::host {
@@ -73,11 +82,40 @@ void ignore_alsa_message(const char*, int, const char*, int, const char*, ...)
 {
 }
 
-// A hang-up ends the game as the window's close box would: SDL turns a termination signal into
-// the same quit event.
-void on_hang_up(int)
+// The signals that ask the program to end. Their handler only writes the signal's number into a
+// pipe; a thread of the program's reads it there and ends the program (end_for_request), wherever
+// the main thread is: in a wait, in a message box, in the event loop.
+constexpr int kRequests[] = { SIGHUP, SIGINT, SIGTERM };
+int g_requests[2] = { -1, -1 }; // the pipe's read and write ends
+
+void on_request(int signal)
 {
-    kill(getpid(), SIGTERM);
+    int const saved_errno = errno;
+    auto const number = static_cast<unsigned char>(signal);
+    // Nothing to do when the pipe is full: a request is on its way already.
+    [[maybe_unused]] auto const written = write(g_requests[1], &number, 1);
+    errno = saved_errno;
+}
+
+void hear_requests()
+{
+    unsigned char number = 0;
+    ssize_t got = 0;
+    do
+        got = read(g_requests[0], &number, 1);
+    while (got < 0 && errno == EINTR);
+    if (got == 1)
+        end_for_request(128 + number);
+    std::string const line
+        = std::string(program_invocation_short_name) + ": cannot hear requests to end (" + std::strerror(errno) + ")\n";
+    [[maybe_unused]] auto const written = write(STDERR_FILENO, line.data(), line.size());
+}
+
+// A process the program starts without running another program in it (SDL's X11 message box is
+// one) ends with the program: its box would otherwise stay on the screen after the program ended.
+void end_with_parent()
+{
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
 }
 
 Atom atom(Display* display, const char* name)
@@ -131,10 +169,32 @@ void watch(const std::string& program_name)
     g_program_name = program_name;
     XSetErrorHandler(on_x_error);
     XSetIOErrorHandler(on_display_lost);
-    struct sigaction hang_up { };
-    hang_up.sa_handler = on_hang_up;
-    sigemptyset(&hang_up.sa_mask);
-    sigaction(SIGHUP, &hang_up, nullptr);
+}
+
+void end_on_request()
+{
+    // SDL would otherwise turn SIGINT and SIGTERM into a quit event, which the form takes for a
+    // close of its window.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (pipe2(g_requests, O_CLOEXEC) != 0 || fcntl(g_requests[1], F_SETFL, O_NONBLOCK) != 0)
+        throw StartupError(std::string("cannot listen for requests to end (") + std::strerror(errno) + ")");
+    std::thread(hear_requests).detach();
+    if (int const error = pthread_atfork(nullptr, nullptr, end_with_parent); error != 0)
+        throw StartupError(std::string("cannot listen for requests to end (") + std::strerror(error) + ")");
+    struct sigaction request { };
+    request.sa_handler = on_request;
+    request.sa_flags = SA_RESTART;
+    sigemptyset(&request.sa_mask);
+    for (int const signal : kRequests)
+        sigaddset(&request.sa_mask, signal);
+    for (int const signal : kRequests) {
+        struct sigaction before { };
+        // A signal the program was started with ignored stays ignored: nohup keeps it through a
+        // hang-up, and a shell's background job through the terminal's Ctrl+C.
+        if (sigaction(signal, nullptr, &before) == 0 && before.sa_handler == SIG_IGN)
+            continue;
+        sigaction(signal, &request, nullptr);
+    }
 }
 
 std::optional<int> display_depth()
@@ -218,6 +278,18 @@ void prepare_memory()
 
 void use_binary_output()
 {
+}
+
+// The locale of numbers as the C library chooses it from the environment, each variable taken only
+// when set and not empty; read by name, so that a locale not installed on the machine still counts.
+DigitShapes digit_shapes()
+{
+    for (char const* variable : { "LC_ALL", "LC_NUMERIC", "LANG" }) {
+        char const* const value = std::getenv(variable);
+        if (value && *value)
+            return digit_shapes_of_locale(value);
+    }
+    return DigitShapes::Latin;
 }
 
 }

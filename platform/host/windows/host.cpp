@@ -1,14 +1,19 @@
 // The Windows desktop: SDL's own video, the icon the program carries at the sizes the system shows,
-// a window that can be moved and closed but neither minimised nor maximised, and the system's DPI
-// as the desktop's scale.
+// a window that can be moved and closed but neither minimised nor maximised, the system's DPI as the
+// desktop's scale, the console's and the session's requests to end the program, and the digits as
+// the user's locale substitutes them.
 #include "platform/host.h"
 
+#include "platform/base/startup_error.h"
+#include "platform/host/desktop/end_request.h"
 #include "platform/window/frame_layout.h"
 
 #include <SDL.h>
 #include <SDL_syswm.h>
+#include <cstdlib>
 #include <fcntl.h>
 #include <io.h>
+#include <string_view>
 #include <windows.h>
 
 namespace platform::host {
@@ -33,12 +38,46 @@ HWND handle_of(SDL_Window* window)
 }
 
 // SDL gives the window its style again when it leaves full screen, with a minimise box; whatever
-// style the window is given, it gets it without the minimise and maximise boxes.
+// style the window is given, it gets it without the minimise and maximise boxes. At the end of the
+// session (logging off, shutting down) the game agrees to end, and ends before it answers that the
+// session ends: Windows may end the program at any moment after that answer.
 LRESULT CALLBACK window_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
 {
-    if (message == WM_STYLECHANGING && static_cast<int>(wparam) == GWL_STYLE)
-        reinterpret_cast<STYLESTRUCT*>(lparam)->styleNew &= ~static_cast<DWORD>(kBoxes);
+    switch (message) {
+    case WM_STYLECHANGING:
+        if (static_cast<int>(wparam) == GWL_STYLE)
+            reinterpret_cast<STYLESTRUCT*>(lparam)->styleNew &= ~static_cast<DWORD>(kBoxes);
+        break;
+    case WM_QUERYENDSESSION:
+        return TRUE;
+    case WM_ENDSESSION:
+        if (wparam)
+            std::_Exit(kTerminateStatus);
+        return 0;
+    default:
+        break;
+    }
     return CallWindowProcW(g_sdl_window_procedure, window, message, wparam, lparam);
+}
+
+// The console's requests, on a thread the system starts for each: Ctrl+C and Ctrl+Break as an
+// interrupt, the console's close as a hang-up, the end of the session as a termination. The
+// handler does not return: after a close Windows ends the program as the handler returns, which
+// would be before the loop has ended it, and with a status of its own.
+BOOL WINAPI on_console_request(DWORD request)
+{
+    switch (request) {
+    case CTRL_C_EVENT:
+    case CTRL_BREAK_EVENT:
+        end_for_request(kInterruptStatus);
+    case CTRL_CLOSE_EVENT:
+        end_for_request(kHangUpStatus);
+    case CTRL_LOGOFF_EVENT:
+    case CTRL_SHUTDOWN_EVENT:
+        end_for_request(kTerminateStatus);
+    default:
+        return FALSE;
+    }
 }
 
 // The program's icon at one size, chosen among the sizes it carries; null when it carries none.
@@ -61,6 +100,15 @@ void prepare()
 
 void watch(const std::string&)
 {
+}
+
+void end_on_request()
+{
+    // SDL would otherwise hear Ctrl+C first, through the C library's SIGINT, and turn it into a quit
+    // event, which the form takes for a close of its window.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (!SetConsoleCtrlHandler(on_console_request, TRUE))
+        throw StartupError("cannot listen for requests to end (error " + std::to_string(GetLastError()) + ")");
 }
 
 // Only the thread that made a window can destroy it on Windows; another program can only ask it
@@ -123,6 +171,25 @@ void use_binary_output()
 {
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
+}
+
+// The user's locale substitutes its native digits always (2) or by context (0), which the game's
+// Arabic text makes native; 1 keeps 0-9. The native digits are Arabic-Indic where they are ٠-٩.
+DigitShapes digit_shapes()
+{
+    DWORD substitution = 1;
+    if (GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_IDIGITSUBSTITUTION | LOCALE_RETURN_NUMBER,
+            reinterpret_cast<LPWSTR>(&substitution), sizeof(substitution) / sizeof(WCHAR))
+        == 0)
+        return DigitShapes::Latin;
+    if (substitution == 1)
+        return DigitShapes::Latin;
+    wchar_t native[11] = {};
+    if (GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SNATIVEDIGITS, native, 11) == 0)
+        return DigitShapes::Latin;
+    return std::wstring_view(native) == L"\u0660\u0661\u0662\u0663\u0664\u0665\u0666\u0667\u0668\u0669"
+        ? DigitShapes::ArabicIndic
+        : DigitShapes::Latin;
 }
 
 }

@@ -29,6 +29,7 @@ struct AcceptedCase {
     Action action;
     std::optional<double> scale;
     bool fullscreen;
+    std::optional<platform::DigitShapes> digits = std::nullopt;
 };
 
 class AcceptedCommandLine : public testing::TestWithParam<AcceptedCase> { };
@@ -39,6 +40,7 @@ TEST_P(AcceptedCommandLine, ReadsAsAsked)
     EXPECT_EQ(command_line.action, GetParam().action);
     EXPECT_EQ(command_line.window.scale, GetParam().scale);
     EXPECT_EQ(command_line.window.fullscreen, GetParam().fullscreen);
+    EXPECT_EQ(command_line.digits, GetParam().digits);
 }
 
 // clang-format off
@@ -59,7 +61,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, AcceptedCommandLine,
         AcceptedCase { "ScaleLeadingZero",         "--scale 02",                 Action::Play,        2.0,          false },
         AcceptedCase { "ScaleWithEquals",          "--scale=3",                  Action::Play,        3.0,          false },
         AcceptedCase { "LaterScaleWins",           "--scale 2 --scale 3",        Action::Play,        3.0,          false },
-        AcceptedCase { "ScaleAndFullscreen",       "--fullscreen --scale 1.75",  Action::Play,        1.75,         true }),
+        AcceptedCase { "ScaleAndFullscreen",       "--fullscreen --scale 1.75",  Action::Play,        1.75,         true },
+        AcceptedCase { "DigitsLatin",              "--digits latin",             Action::Play,        std::nullopt, false, platform::DigitShapes::Latin },
+        AcceptedCase { "DigitsArabicIndic",        "--digits arabic-indic",      Action::Play,        std::nullopt, false, platform::DigitShapes::ArabicIndic },
+        AcceptedCase { "DigitsWithEquals",         "--digits=arabic-indic",      Action::Play,        std::nullopt, false, platform::DigitShapes::ArabicIndic },
+        AcceptedCase { "LaterDigitsWin",           "--digits latin --scale 2 --digits=arabic-indic", Action::Play, 2.0, false, platform::DigitShapes::ArabicIndic }),
     [](const testing::TestParamInfo<AcceptedCase>& info) { return std::string(info.param.name); });
 // clang-format on
 
@@ -107,7 +113,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, RefusedCommandLine,
         RefusedCase { "ScaleFractionOnly",   "--scale .5",           "option '--scale' takes a number from 1 to 4 in quarters (1, 1.25, 1.5 ... 4), not '.5'" },
         RefusedCase { "ScaleInfinity",       "--scale inf",          "option '--scale' takes a number from 1 to 4 in quarters (1, 1.25, 1.5 ... 4), not 'inf'" },
         RefusedCase { "ScaleEmptyAfterEquals", "--scale=",           "option '--scale' takes a number from 1 to 4 in quarters (1, 1.25, 1.5 ... 4), not ''" },
-        RefusedCase { "ScaleTakesTheNextWord", "--scale --fullscreen", "option '--scale' takes a number from 1 to 4 in quarters (1, 1.25, 1.5 ... 4), not '--fullscreen'" }),
+        RefusedCase { "ScaleTakesTheNextWord", "--scale --fullscreen", "option '--scale' takes a number from 1 to 4 in quarters (1, 1.25, 1.5 ... 4), not '--fullscreen'" },
+        RefusedCase { "DigitsWithoutName",   "--digits",             "option '--digits' needs latin or arabic-indic" },
+        RefusedCase { "DigitsUnknown",       "--digits arabic",      "option '--digits' takes latin or arabic-indic, not 'arabic'" },
+        RefusedCase { "DigitsCapital",       "--digits=Latin",       "option '--digits' takes latin or arabic-indic, not 'Latin'" },
+        RefusedCase { "DigitsEmpty",         "--digits=",            "option '--digits' takes latin or arabic-indic, not ''" }),
     [](const testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
 // clang-format on
 
@@ -119,8 +129,9 @@ TEST(CommandLineTexts, VersionIsTheProjectsOne)
 TEST(CommandLineTexts, HelpNamesEveryOption)
 {
     std::string const help = app::help_text("projectdelvano");
-    EXPECT_TRUE(help.starts_with("Usage: projectdelvano [--scale N] [--fullscreen]\n")) << help;
-    for (const char* option : { "--scale N", "--fullscreen", "--help", "--version" }) {
+    EXPECT_TRUE(help.starts_with("Usage: projectdelvano [--scale N] [--fullscreen] [--digits latin|arabic-indic]\n"))
+        << help;
+    for (const char* option : { "--scale N", "--fullscreen", "--digits latin|arabic-indic", "--help", "--version" }) {
         SCOPED_TRACE(option);
         EXPECT_NE(help.find(option), std::string::npos);
     }

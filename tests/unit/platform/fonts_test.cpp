@@ -41,7 +41,11 @@ INSTANTIATE_TEST_SUITE_P(GameTexts, FaceChoiceTest,
         FaceCase { "HiddenNumber", { "Arial", 27.75F, true }, "5", "Liberation Sans", 37, Script::Latin },
         // Buttons have no font of their own: the interface face, Arabic or not.
         FaceCase { "ExitButton", {}, "خروج", "Noto Sans Arabic UI", 15, Script::Arabic },
-        FaceCase { "AimingButton", {}, "10", "DejaVu Sans", 15, Script::Latin }),
+        FaceCase { "AimingButton", {}, "10", "DejaVu Sans", 15, Script::Latin },
+        // Arabic-Indic digits: the button's own face has them; Arial's face has not, and gives way
+        // to the interface face, as a number read left to right.
+        FaceCase { "AimingButtonArabicIndic", {}, "١٠", "DejaVu Sans", 15, Script::Latin },
+        FaceCase { "LiveDigitArabicIndic", { "Arial", 36.0F, true }, "١٠", "DejaVu Sans", 48, Script::Latin }),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 
@@ -50,6 +54,7 @@ TEST(FaceChoice, TellsArabicFromOtherText)
     EXPECT_EQ(platform::script_of("رجوع"), Script::Arabic);
     EXPECT_EQ(platform::script_of("change qustion"), Script::Latin);
     EXPECT_EQ(platform::script_of("10"), Script::Latin);
+    EXPECT_EQ(platform::script_of("١٠"), Script::Latin);
 }
 
 }
