@@ -10,11 +10,10 @@
 // The CPU time is that of every Chromium process (browser, renderer, GPU and audio services),
 // read from /proc before and after the stretch; the renderer's main thread alone is given too, from
 // the DevTools metrics.
-import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { existsSync, readdirSync, readFileSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 import { brotliCompressSync, constants, gzipSync } from 'node:zlib';
-import puppeteer from 'puppeteer-core';
+import { launchBrowser } from './page_driver.mjs';
 import { serve, stop } from './serve.mjs';
 
 const [pageDirArgument, secondsArgument, screenshot] = process.argv.slice(2);
@@ -97,16 +96,7 @@ function share(before, after, seconds) {
 }
 
 const { server, url, requests } = await serve(pageDir);
-const profile = mkdtempSync(join(tmpdir(), 'projectdelvano-chromium-'));
-const browser = await puppeteer.launch({
-  executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
-  headless: true,
-  args: [
-    ...(process.getuid?.() === 0 ? ['--no-sandbox'] : []),
-    '--disable-gpu', '--no-first-run', '--disable-background-networking', '--disable-component-update',
-    '--disable-sync', `--user-data-dir=${profile}`,
-  ],
-});
+const { browser, close: closeBrowser } = await launchBrowser();
 const pause = (ms) => new Promise((done) => setTimeout(done, ms));
 
 try {
@@ -208,7 +198,6 @@ try {
     console.log(`screenshot: ${screenshot}`);
   }
 } finally {
-  await browser.close();
+  await closeBrowser();
   await stop(server);
-  rmSync(profile, { recursive: true, force: true });
 }

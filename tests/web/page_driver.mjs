@@ -44,13 +44,17 @@ export async function launchBrowser() {
   };
 }
 
-// Opens the page in a new tab of the viewport's size and waits for the first frame. Before the
-// page's own script runs, a listener is set that keeps the canvas's pixels as the first frame shows
-// them, notes the audio's state then, and counts the touch and mouse events that reach the canvas
-// from then on. Nothing is evaluated in the page before the first frame: puppeteer's evaluations
-// count as a gesture of the player, which would let the audio start.
-export async function openPage(browser, url, viewport) {
-  const page = await browser.newPage();
+// Opens the page in a new tab of a browser or browser context and waits for the first frame: at
+// the address's query, in a locale, at a viewport. Before the page's own script runs, a listener is
+// set that keeps the canvas's pixels as the first frame shows them, notes the audio's state then,
+// and counts the touch and mouse events that reach the canvas from then on. Nothing is evaluated in
+// the page before the first frame: puppeteer's evaluations count as a gesture of the player, which
+// would let the audio start. Given the server's request log, the report keeps the requests answered
+// before the first frame.
+export async function openPage(context, url, { query = '', locale = null, shownAt, requests = null } = {}) {
+  const page = await context.newPage();
+  if (locale)
+    await (await page.target().createCDPSession()).send('Emulation.setLocaleOverride', { locale });
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
   page.on('console', (message) => {
@@ -59,8 +63,10 @@ export async function openPage(browser, url, viewport) {
   });
   let firstFrameShown;
   const firstFrame = new Promise((resolvePromise) => { firstFrameShown = resolvePromise; });
-  await page.exposeFunction('reportFirstFrame', (report) => firstFrameShown(report));
-  await page.setViewport(viewport);
+  await page.exposeFunction('reportFirstFrame',
+    (report) => firstFrameShown({ ...report, requestsBefore: requests?.slice() ?? [] }));
+  if (shownAt)
+    await page.setViewport(shownAt);
   await page.evaluateOnNewDocument(() => {
     window.inputSeen = { touchstart: 0, mousedown: 0 };
     document.addEventListener('game-first-frame', () => {
@@ -71,7 +77,7 @@ export async function openPage(browser, url, viewport) {
       window.reportFirstFrame({ time: Module.firstFrameTime, audio: Module.SDL2?.audioContext?.state ?? 'none' });
     });
   });
-  await page.goto(url);
+  await page.goto(url + query);
   let timer;
   const timeout = new Promise((_, reject) => {
     timer = setTimeout(() => reject(new Error('no first frame within 60 s')), 60000);

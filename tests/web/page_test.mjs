@@ -10,11 +10,13 @@
 // navigation to the first frame.
 import { spawnSync } from 'node:child_process';
 import { get } from 'node:http';
-import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { existsSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 import { brotliCompressSync, brotliDecompressSync, gunzipSync, gzipSync } from 'node:zlib';
-import puppeteer from 'puppeteer-core';
+import {
+  aimingButtonCentre, areaChanges, arrowStrip, canvasBox, endButtons, form, keepArea, launchBrowser,
+  openPage as openPageIn, roundedArea,
+} from './page_driver.mjs';
 import { serve, stop } from './serve.mjs';
 
 const [pageDir, linuxFormctl, outputDir] = process.argv.slice(2).map((path) => path && resolve(path));
@@ -23,19 +25,6 @@ if (!outputDir) {
   process.exit(2);
 }
 mkdirSync(outputDir, { recursive: true });
-const chromium = process.env.CHROMIUM ?? '/usr/bin/chromium';
-
-// The form's design size, and places on it in its pixels (a twip is 1/15 of a pixel): the centre
-// of an aiming button, the strip where the arrow stands level with it before it flies (left of
-// the buttons, right of the balloons' lanes), and the two buttons that end the game.
-const form = { width: 1020, height: 679 };
-const twips = (value) => value / 15;
-const aimingButtonCentre = (digit) => ({ x: twips(14500 + 200), y: twips(7000 - 500 * digit + 200) });
-const arrowStrip = (digit) => ({ x: twips(12180), y: twips(7000 - 500 * digit), width: twips(2220), height: twips(400) });
-const endButtons = {
-  'خروج': { x: twips(1320 + 607), y: twips(9540 + 247) },
-  'رجوع': { x: twips(2820 + 607), y: twips(9540 + 247) },
-};
 
 const results = [];
 function check(name, passed, detail = '') {
@@ -81,92 +70,16 @@ const wasmShot = drawFirstScreen(join(pageDir, 'formctl'), 'wasm-first-screen.pn
 // --- the browser --------------------------------------------------------------------------------
 const { server, url, requests } = await serve(pageDir);
 let serverStopped = false;
-const profile = mkdtempSync(join(tmpdir(), 'projectdelvano-chromium-'));
-const browser = await puppeteer.launch({
-  executablePath: chromium,
-  headless: true,
-  args: [
-    ...(process.getuid?.() === 0 ? ['--no-sandbox'] : []),
-    '--disable-gpu', '--no-first-run', '--disable-background-networking', '--disable-component-update',
-    '--disable-sync', `--user-data-dir=${profile}`,
-    // As on a player's browser: sound only once the player has tapped, clicked or pressed a key.
-    '--autoplay-policy=document-user-activation-required',
-  ],
-});
+const { browser, close: closeBrowser } = await launchBrowser();
 
 // The canvas shown pixel for pixel: the window is the form's size, at one device pixel a pixel.
 const viewport = { width: form.width, height: form.height, deviceScaleFactor: 1, hasTouch: true };
 
-// Opens the page in a new tab and waits for the first frame: at the address's query, in a locale,
-// at a viewport, in a browser context (the browser's own profile unless told). Before the page's
-// own script runs, a listener is set that keeps the canvas's pixels as the first frame shows them,
-// notes the audio's state then, and counts the touch and mouse events that reach the canvas from
-// then on. Nothing is evaluated in the page before the first frame: puppeteer's evaluations count
-// as a gesture of the player, which would let the audio start. The report gives, besides, the
-// server's requests answered before the first frame.
-async function openPage({ query = '', locale = null, shownAt = viewport, context = browser } = {}) {
-  const page = await context.newPage();
-  if (locale)
-    await (await page.target().createCDPSession()).send('Emulation.setLocaleOverride', { locale });
-  const errors = [];
-  page.on('pageerror', (error) => errors.push(error.message));
-  page.on('console', (message) => {
-    if (message.type() === 'error')
-      errors.push(message.text());
-  });
-  let firstFrameShown;
-  const firstFrame = new Promise((resolvePromise) => { firstFrameShown = resolvePromise; });
-  await page.exposeFunction('reportFirstFrame',
-    (report) => firstFrameShown({ ...report, requestsBefore: requests.slice() }));
-  await page.setViewport(shownAt);
-  await page.evaluateOnNewDocument(() => {
-    window.inputSeen = { touchstart: 0, mousedown: 0 };
-    document.addEventListener('game-first-frame', () => {
-      const canvas = document.getElementById('canvas');
-      window.firstFrame = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
-      for (const type of Object.keys(window.inputSeen))
-        canvas.addEventListener(type, () => ++window.inputSeen[type], true);
-      window.reportFirstFrame({ time: Module.firstFrameTime, audio: Module.SDL2?.audioContext?.state ?? 'none' });
-    });
-  });
-  await page.goto(url + query);
-  let timer;
-  const timeout = new Promise((_, reject) => {
-    timer = setTimeout(() => reject(new Error('no first frame within 60 s')), 60000);
-  });
-  const report = await Promise.race([firstFrame, timeout]).finally(() => clearTimeout(timer));
-  return { page, errors, report };
-}
-
-// The canvas's place on the page.
-async function canvasBox(page) {
-  return page.evaluate(() => {
-    const rect = document.getElementById('canvas').getBoundingClientRect();
-    return { x: rect.x, y: rect.y, width: rect.width, height: rect.height };
-  });
-}
-
-// Keeps the canvas's pixels in an area, as the baseline the next wait compares with.
-async function keepArea(page, area) {
-  await page.evaluate((area) => {
-    const context = document.getElementById('canvas').getContext('2d');
-    window.keptArea = Array.from(context.getImageData(area.x, area.y, area.width, area.height).data);
-  }, area);
-}
-
-// Waits, frame by frame, until the canvas's pixels in the kept area differ from the baseline; false
-// when they have not changed within a generous while.
-async function areaChanges(page, area) {
-  return page.waitForFunction((area) => {
-    const context = document.getElementById('canvas').getContext('2d');
-    const now = context.getImageData(area.x, area.y, area.width, area.height).data;
-    return now.some((value, index) => value !== window.keptArea[index]);
-  }, { polling: 'raf', timeout: 10000 }, area).then(() => true, () => false);
-}
-
-const roundedArea = (area) => ({
-  x: Math.round(area.x), y: Math.round(area.y), width: Math.round(area.width), height: Math.round(area.height),
-});
+// Opens the page in a new tab (page_driver.mjs), at the form's size unless told, in the browser's
+// own profile unless given another context, its report keeping the server's requests before the
+// first frame.
+const openPage = ({ context = browser, shownAt = viewport, ...options } = {}) =>
+  openPageIn(context, url, { shownAt, requests, ...options });
 
 // A file of the server as the browser would get it asking with an Accept-Encoding: its headers and
 // its body decoded.
@@ -497,10 +410,9 @@ try {
 } catch (error) {
   check('the page test ran to its end', false, error.stack);
 } finally {
-  await browser.close();
+  await closeBrowser();
   if (!serverStopped)
     await stop(server);
-  rmSync(profile, { recursive: true, force: true });
 }
 
 writeFileSync(join(outputDir, 'measurements.txt'), `${measurements.join('\n')}\n`);

@@ -75,7 +75,7 @@ const { server, url } = await serve(pageDir);
 const { browser, close } = await launchBrowser();
 try {
   for (const screen of screens) {
-    const { page, errors } = await openPage(browser, url, screen.viewport);
+    const { page, errors } = await openPage(browser, url, { shownAt: screen.viewport });
     const fingers = await Fingers.on(page);
 
     // A palm rests on the garden all along; another finger lands beside row 3, not on its button.
