@@ -64,7 +64,12 @@ fi
 # Every pixel within 25 levels of 255 (10 %): the same libraries draw the same pixels (Wine's build
 # too), and another release of FreeType may round an edge otherwise; ٠-٩ and 0-9 differ by 255
 # levels in some 900 pixels of the column.
-same() { [ "$(compare -metric AE -fuzz 10% "$1" "$2" null: 2>&1)" = 0 ]; }
+# compare prints the count of differing pixels, ImageMagick 7 with their share after it: "0 (0)".
+same() {
+    local differing
+    differing=$(compare -metric AE -fuzz 10% "$1" "$2" null: 2>&1)
+    [ "${differing%% *}" = 0 ]
+}
 same "$references/aiming-column-latin.png" "$references/aiming-column-arabic-indic.png" \
     && fail "the two references are the same drawing"
 
