@@ -48,6 +48,25 @@ platform::DigitShapes digits_of(std::string_view text)
     throw UsageError("option '--digits' takes " + std::string(platform::kDigitShapesNames) + ", not " + quoted(text));
 }
 
+// When arguments[i] is --digits (its value next) or --digits=..., reads the shapes it names into
+// `digits`, steps past its value and says so; otherwise leaves both as they were.
+bool read_digits_option(
+    std::span<const std::string_view> arguments, std::size_t& i, std::optional<platform::DigitShapes>& digits)
+{
+    std::string_view const argument = arguments[i];
+    if (argument == "--digits") {
+        if (i + 1 == arguments.size())
+            throw UsageError("option '--digits' needs " + std::string(platform::kDigitShapesNames));
+        digits = digits_of(arguments[++i]);
+        return true;
+    }
+    if (argument.starts_with("--digits=")) {
+        digits = digits_of(argument.substr(argument.find('=') + 1));
+        return true;
+    }
+    return false;
+}
+
 }
 
 CommandLine parse_command_line(std::span<const std::string_view> arguments)
@@ -71,12 +90,7 @@ CommandLine parse_command_line(std::span<const std::string_view> arguments)
             command_line.window.scale = scale_of(arguments[++i]);
         } else if (argument.starts_with("--scale=")) {
             command_line.window.scale = scale_of(argument.substr(argument.find('=') + 1));
-        } else if (argument == "--digits") {
-            if (i + 1 == arguments.size())
-                throw UsageError("option '--digits' needs " + std::string(platform::kDigitShapesNames));
-            command_line.digits = digits_of(arguments[++i]);
-        } else if (argument.starts_with("--digits=")) {
-            command_line.digits = digits_of(argument.substr(argument.find('=') + 1));
+        } else if (read_digits_option(arguments, i, command_line.digits)) {
         } else if (argument.starts_with("-")) {
             throw UsageError("unknown option " + quoted(argument) + " (the options are " + std::string(kOptions) + ")");
         } else {
@@ -85,6 +99,17 @@ CommandLine parse_command_line(std::span<const std::string_view> arguments)
         }
     }
     return command_line;
+}
+
+std::optional<platform::DigitShapes> parse_formctl_command_line(std::span<const std::string_view> arguments)
+{
+    std::optional<platform::DigitShapes> digits;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        if (!read_digits_option(arguments, i, digits))
+            throw UsageError("unexpected " + quoted(arguments[i]) + " (usage: formctl [--digits "
+                + std::string(platform::kDigitShapesNames) + "])");
+    }
+    return digits;
 }
 
 std::string help_text(std::string_view program_name)

@@ -37,6 +37,10 @@ public:
 // --digits overrides an earlier one. Throws UsageError.
 CommandLine parse_command_line(std::span<const std::string_view> arguments);
 
+// Reads formctl's arguments: --digits latin|arabic-indic (also written --digits=...), read as the
+// game reads it; nothing for the system's digits. Throws UsageError for anything else.
+std::optional<platform::DigitShapes> parse_formctl_command_line(std::span<const std::string_view> arguments);
+
 // What --help and --version print, each ending with a newline.
 std::string help_text(std::string_view program_name);
 std::string version_text(std::string_view program_name);

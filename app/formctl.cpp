@@ -5,6 +5,7 @@
 // --digits draws the digits as the game's option of the same name does; by default they follow the
 // system's locale, as the game's do.
 
+#include "app/command_line.h"
 #include "form/frmdelvano.h"
 #include "game/procedures.h"
 #include "platform/base/runtime_error.h"
@@ -12,44 +13,18 @@
 #include "platform/host.h"
 #include "platform/script/driver.h"
 #include "platform/script/recording_speaker.h"
-#include "platform/text/digit_shapes.h"
 #include "platform/text/typesetter.h"
 
+#include <algorithm>
 #include <exception>
 #include <iostream>
 #include <optional>
-#include <stdexcept>
-#include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
 constexpr int kUsageStatus = 2;
-
-// The digits' shapes the arguments ask for, none for the system's; a one-line message for anything
-// else.
-std::optional<platform::DigitShapes> digits_asked(int argc, char* argv[])
-{
-    std::optional<platform::DigitShapes> digits;
-    for (int i = 1; i < argc; ++i) {
-        std::string_view const argument = argv[i];
-        std::string_view value;
-        if (argument == "--digits" && i + 1 == argc)
-            throw std::invalid_argument("option '--digits' needs " + std::string(platform::kDigitShapesNames));
-        if (argument == "--digits")
-            value = argv[++i];
-        else if (argument.starts_with("--digits="))
-            value = argument.substr(argument.find('=') + 1);
-        else
-            throw std::invalid_argument("unexpected '" + std::string(argument) + "' (usage: formctl [--digits "
-                + std::string(platform::kDigitShapesNames) + "])");
-        digits = platform::digit_shapes_named(value);
-        if (!digits)
-            throw std::invalid_argument("option '--digits' takes " + std::string(platform::kDigitShapesNames)
-                + ", not '" + std::string(value) + "'");
-    }
-    return digits;
-}
 
 int run_script(platform::DigitShapes digits)
 {
@@ -74,10 +49,11 @@ int run_script(platform::DigitShapes digits)
 int main(int argc, char* argv[])
 {
     platform::host::use_binary_output();
+    std::vector<std::string_view> const arguments(argv + std::min(argc, 1), argv + argc);
     std::optional<platform::DigitShapes> digits;
     try {
-        digits = digits_asked(argc, argv);
-    } catch (const std::invalid_argument& error) {
+        digits = app::parse_formctl_command_line(arguments);
+    } catch (const app::UsageError& error) {
         std::cerr << "formctl: " << error.what() << std::endl;
         return kUsageStatus;
     }

@@ -139,3 +139,25 @@ TEST(CommandLineTexts, HelpNamesEveryOption)
 }
 
 }
+
+// formctl reads --digits as the game does, and nothing else.
+TEST(FormctlCommandLine, ReadsTheDigitsAsTheGameDoesAndNothingElse)
+{
+    EXPECT_EQ(app::parse_formctl_command_line(split("")), std::nullopt);
+    EXPECT_EQ(app::parse_formctl_command_line(split("--digits arabic-indic")), platform::DigitShapes::ArabicIndic);
+    EXPECT_EQ(
+        app::parse_formctl_command_line(split("--digits=arabic-indic --digits latin")), platform::DigitShapes::Latin);
+    for (auto const& [arguments, message] : {
+             std::pair { "--digits", "option '--digits' needs latin or arabic-indic" },
+             std::pair { "--digits=Latin", "option '--digits' takes latin or arabic-indic, not 'Latin'" },
+             std::pair { "--scale 2", "unexpected '--scale' (usage: formctl [--digits latin or arabic-indic])" },
+         }) {
+        SCOPED_TRACE(arguments);
+        try {
+            app::parse_formctl_command_line(split(arguments));
+            ADD_FAILURE() << "accepted";
+        } catch (const app::UsageError& error) {
+            EXPECT_EQ(std::string(error.what()), message);
+        }
+    }
+}
