@@ -81,9 +81,9 @@ void draw_installer_header(const Canvas& canvas)
     cairo_translate(cr, 6, (canvas.height() - icon) / 2);
     draw_icon(cr, icon);
     cairo_restore(cr);
-    balloon(cr, 3, 62, 6, 0.36);
-    balloon(cr, 5, 92, 12, 0.36);
-    balloon(cr, 2, 122, 4, 0.36);
+    balloon(cr, 3, 58, 6, 0.36);
+    balloon(cr, 5, 86, 12, 0.36);
+    balloon(cr, 2, 114, 4, 0.36);
     check(cr, "drawing the installer's header picture");
 }
 
