@@ -15,7 +15,7 @@ namespace {
 
 // Draws a picture made by `draw` at its own size (w x h), then lays it at (x, y), `scale` times
 // that size.
-template <typename Draw>
+template<typename Draw>
 void place(cairo_t* cr, int w, int h, Draw&& draw, double x, double y, double scale)
 {
     Canvas part(w, h);
@@ -33,16 +33,20 @@ void place(cairo_t* cr, int w, int h, Draw&& draw, double x, double y, double sc
 // A balloon of the game carrying its digit, as the game writes it over the balloon.
 void balloon(cairo_t* cr, int digit, double x, double y, double scale)
 {
-    place(cr, 82, 109, [digit](const Canvas& c) { draw_balloon(c, digit); }, x, y, scale);
+    place(
+        cr, 82, 109, [digit](const Canvas& c) { draw_balloon(c, digit); }, x, y, scale);
     const int points = static_cast<int>(40 * scale);
-    const TextStyle style{.font = "DejaVu Sans Bold " + std::to_string(points), .colour = {1, 1, 1},
-        .outline = std::max(1.0, 5 * scale), .outline_colour = {0.08, 0.08, 0.1}};
+    const TextStyle style { .font = "DejaVu Sans Bold " + std::to_string(points),
+        .colour = { 1, 1, 1 },
+        .outline = std::max(1.0, 5 * scale),
+        .outline_colour = { 0.08, 0.08, 0.1 } };
     draw_text_centred(cr, std::to_string(digit), x + 41 * scale, y + 44 * scale, style);
 }
 
 void flower(cairo_t* cr, int kind, double x, double y, double scale)
 {
-    place(cr, 100, 125, [kind](const Canvas& c) { draw_flower(c, kind); }, x, y, scale);
+    place(
+        cr, 100, 125, [kind](const Canvas& c) { draw_flower(c, kind); }, x, y, scale);
 }
 
 }
