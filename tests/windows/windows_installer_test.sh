@@ -14,8 +14,9 @@
 # against that certificate, and refuses them against another certificate and once a byte changes.
 #
 # With the game running (on a display of the test's own, Xvfb), from the installed folder or from
-# elsewhere (then its mutex alone tells), the installer and the quiet uninstaller end with status 3
-# and change nothing; once the game is closed the uninstaller takes everything off.
+# elsewhere (then its mutex alone tells), the installer and the quiet uninstaller end with status 3,
+# and the uninstaller run with questions ends with 1 when its Retry/Cancel box is cancelled; none
+# changes anything. Once the game is closed the uninstaller takes everything off.
 #   windows_installer_test.sh WINE_RUN INSTALLER STAGE VERSION SCRATCH NSI SIGN_FILE
 # STAGE is the folder the installer was made from: the program, README.txt and the licences; the
 # zip of the game is STAGE.zip. NSI is the installer's configured script, SIGN_FILE the build's
@@ -132,8 +133,9 @@ fi
 start_display 1280x800
 
 # with_game_running WHERE FOLDER PROGRAM: starts the game (WHERE: from the installed folder, or from
-# elsewhere), expects the installer and the quiet uninstaller to end with status 3 and the
-# installation to stay as it is, and ends the game.
+# elsewhere), expects the installer and the quiet uninstaller to end with status 3, the uninstaller
+# with questions with 1 once its box is cancelled, and the installation to stay as it is; ends the
+# game.
 with_game_running() {
     local where=$1 installed=$2 game=$3 before status
     before=$(listing "$installed")
@@ -145,13 +147,27 @@ with_game_running() {
     "$wine_run" "$prefix" "$uninstaller" "${arguments[@]}"
     status=$?
     [ "$status" = "$game_running" ] || fail "$mode, the game running $where: the uninstaller ended with status $status"
+    # Asked (no /S), the uninstaller shows the box Retry/Cancel; Cancel (Escape) ends it with 1.
+    local asked=() argument asking box
+    for argument in "${arguments[@]}"; do
+        [ "$argument" = /S ] || asked+=("$argument")
+    done
+    "$wine_run" "$prefix" "$uninstaller" "${asked[@]}" &
+    asking=$!
+    box=$(timeout 20 xdotool search --sync --onlyvisible --pid "$asking" | head -n 1) \
+        || fail "$mode, the game running $where: the uninstaller asks nothing"
+    xdotool mousemove --window "$box" 20 20 key Escape
+    status=0
+    timeout 20 tail --pid="$asking" -f /dev/null || fail "$mode, the game running $where: Cancel does not end the uninstaller"
+    wait "$asking" || status=$?
+    [ "$status" = 1 ] || fail "$mode, the game running $where: Cancel ended the uninstaller with status $status"
     [ "$(listing "$installed")" = "$before" ] || fail "$mode, the game running $where: the installation changed"
     entry "$root" >/dev/null || fail "$mode, the game running $where: the entry left the list of programs"
     [ -f "$shortcut" ] || fail "$mode, the game running $where: the Start menu shortcut is gone"
     stop_wine
     wait "$game_pid" 2>/dev/null
     game_pid=""
-    echo "PASS: $mode, the game running $where: status $game_running, nothing changed"
+    echo "PASS: $mode, the game running $where: status $game_running without questions, 1 on Cancel, nothing changed"
 }
 
 # mode; installer (the build's, or the one signed with the test's certificate); installer option
