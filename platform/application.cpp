@@ -55,11 +55,15 @@ void report_failure(const std::string& program_name, const std::string& message)
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, program_name.c_str(), message.c_str(), nullptr);
 }
 
+Application::SystemPrepared::SystemPrepared()
+{
+    host::prepare();
+}
+
 Application::Application(std::string program_name, WindowOptions options)
     : m_program_name(std::move(program_name))
     , m_options(options)
 {
-    host::prepare();
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     // The click that brings the window to the front counts: a child's first click is a shot.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -88,6 +92,9 @@ Application::Application(std::string program_name, WindowOptions options)
     // (WindowCanvas). The hint is read when the window's surface is first made.
     if (driver == "x11")
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // The game reads no typed text. SDL2 starts taking it by default, and while it does, with an
+    // input method running (IBus, Fcitx) every key goes through the method first, which may keep it.
+    SDL_StopTextInput();
     host::watch(m_program_name);
 }
 

@@ -60,6 +60,14 @@ private:
     PixelPoint form_point(int x, int y) const;
     PixelPoint finger_point(const SDL_TouchFingerEvent& finger) const;
 
+    // The system readied for SDL (host::prepare) as the first thing the application does, before
+    // the typesetter starts its font lookup on a thread of its own: preparing may set the
+    // environment, which that thread reads.
+    struct SystemPrepared {
+        SystemPrepared();
+    };
+
+    SystemPrepared m_system_prepared;
     std::string m_program_name;
     WindowOptions m_options;
     SteadyClock m_clock;

@@ -15,8 +15,9 @@
 // of a host compiles its folder alone.
 namespace platform::host {
 
-// Called before SDL starts: tells SDL what this system needs from the start. A StartupError when
-// there is plainly no display to open.
+// Called before SDL starts, and before a thread that reads the environment (the typesetter's
+// font lookup): tells SDL, and the libraries it opens, what this system needs from the start; it
+// may set the environment. A StartupError when there is plainly no display to open.
 void prepare();
 
 // Called once SDL's video has started. From then on, a lost connection to the display ends the

@@ -17,6 +17,11 @@
 #                "خروج" ends it with status 0.
 # no_sound_card: SDL looks for sound through ALSA, which finds nothing to play on; the game says so
 #                in its one line, with no line of ALSA's own, and plays on until "خروج" ends it.
+# keys_C, keys_en_US, keys_ar_EG: under that locale (made for the test when the system has not got
+#                it), with a dead-key layout (us intl): Down aims at the next button, and Space
+#                typed right after a dead key shoots from there.
+# compose:       the locale's Compose table is not read for a game that takes no text; a table of
+#                the user's own (~/.XCompose, XCOMPOSEFILE) is read as before.
 set -uo pipefail
 game=$1
 case_name=$2
@@ -38,7 +43,81 @@ shoot_and_see_the_arrow_fly() {
     is_red "$x" "$y" || fail "the arrow did not come back to rest"
 }
 
+# The form's row of the arrow's body when it rests level with aiming button $1 (0 at the bottom).
+arrow_y() { echo $(((7000 - 500 * $1) / 15 + 12)); }
+
+# wait_until_red X Y | wait_until_not_red X Y: looks again at once, 200 times at most.
+wait_until_red() { for _ in $(seq 200); do is_red "$1" "$2" && return 0; done; return 1; }
+wait_until_not_red() { for _ in $(seq 200); do is_red "$1" "$2" || return 0; done; return 1; }
+
+# press KEYSYM...: keys typed through the XTEST extension into the focused game window, as a
+# keyboard types them (through the input method), not sent to the window as made-up events.
+press() { xdotool windowfocus --sync "$window" key --delay 50 "$@"; }
+
+# locale_for NAME: the environment that gives the game locale NAME: the system's own, or one
+# compiled into the test's folder when the system has not got it.
+locale_for() {
+    if locale -a 2>/dev/null | grep -qix "${1/UTF-8/utf8}"; then
+        echo "LANG=$1"
+        return
+    fi
+    localedef -i "${1%%.*}" -f UTF-8 "$work/locales/$1" 2>"$work/localedef.log" \
+        || [ -e "$work/locales/$1/LC_CTYPE" ] || fail "cannot make the locale $1: $(cat "$work/localedef.log")"
+    echo "LOCPATH=$work/locales LANG=$1"
+}
+
+# traced_game CASE ENV...: the game under strace, with a home of its own and the environment given,
+# ended by "خروج"; what each of its threads opened and read is left in $work/CASE.trace.THREAD.
+traced_game() {
+    local case=$1
+    shift
+    mkdir -p "$work/$case-home"
+    start_game env HOME="$work/$case-home" "$@" strace -ff -qq -e trace=openat,read,close -o "$work/$case.trace" "$game"
+    window=$(timeout 10 xdotool search --sync --onlyvisible --classname projectdelvano | head -n 1) \
+        || fail "the game window did not appear: $(cat "$work/game.log")"
+    click 128 652
+    expect_end 0 5
+}
+
+# read_compose_tables CASE: the Compose tables the game read from (libX11 opens the locale's to see
+# that it is there, whichever it then reads).
+read_compose_tables() {
+    perl -ne 'if (/^openat\(.*"([^"]*)".*= (\d+)$/) { $open{$2} = $1 }
+        elsif (/^read\((\d+),.*= [1-9]\d*$/) { my $file = $open{$1} // ""; print "$file\n" if $file =~ /Compose$/ }
+        elsif (/^close\((\d+)\)/) { delete $open{$1} }
+        %open = () if eof' "$work/$1.trace".* | sort -u
+}
+
 case "$case_name" in
+keys_C | keys_en_US | keys_ar_EG)
+    locale=${case_name#keys_}.UTF-8
+    environment=$(locale_for "$locale")
+    start_display 1280x800
+    setxkbmap -layout us -variant intl || fail "cannot set the keyboard layout us(intl)"
+    # shellcheck disable=SC2086 # the environment's words are separate assignments
+    start_game env -u LC_ALL $environment "$game"
+    find_window
+    wait_until_red 900 "$(arrow_y 10)" || fail "the arrow is not level with button 10 at the start"
+    press Down
+    wait_until_red 900 "$(arrow_y 9)" || fail "Down did not aim at button 9 under $locale"
+    press dead_acute space
+    wait_until_not_red 900 "$(arrow_y 9)" || fail "Space after a dead key did not shoot under $locale"
+    click 128 652
+    expect_end 0
+    ;;
+compose)
+    start_display 1280x800
+    printf '<Multi_key> <a> <a> : "\303\245"\n' >"$work/own.XCompose"
+    traced_game none
+    [ -z "$(read_compose_tables none)" ] || fail "the game read the Compose tables $(read_compose_tables none)"
+    mkdir -p "$work/home-home" && cp "$work/own.XCompose" "$work/home-home/.XCompose"
+    traced_game home
+    [ "$(read_compose_tables home)" = "$work/home-home/.XCompose" ] \
+        || fail "the game did not read the user's ~/.XCompose alone: $(read_compose_tables home)"
+    traced_game variable XCOMPOSEFILE="$work/own.XCompose"
+    [ "$(read_compose_tables variable)" = "$work/own.XCompose" ] \
+        || fail "the game did not read the table XCOMPOSEFILE names alone: $(read_compose_tables variable)"
+    ;;
 exit | back)
     start_display 1280x800
     start_game "$game"

@@ -7,6 +7,7 @@
 
 #include "platform/base/startup_error.h"
 #include "platform/host/desktop/end_request.h"
+#include "platform/host/linux/compose_table.h"
 #include "platform/window/frame_layout.h"
 
 #include <SDL.h>
@@ -162,6 +163,7 @@ void prepare()
     // Without a Wayland display, SDL's look for one only adds a line of its own to the message.
     if (has_x11 && !has_wayland)
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    name_empty_compose_table_for_x11();
 }
 
 void watch(const std::string& program_name)
