@@ -125,14 +125,29 @@ $(BUILD_DIR)/preset-tests.stamp: $(BUILD_DIR)/preset-default.stamp | packages-te
 # projectdelvano.exe and formctl.exe, the installer build-windows/projectdelvano-<version>-setup.exe
 # and the portable build-windows/projectdelvano-<version>-win64.zip. Its libraries are built once
 # from Debian's sources by scripts/build-deps and kept in ~/.cache/projectdelvano/deps.
+#
+# Signed (Authenticode: the program, the installer and its uninstaller) when given a code-signing
+# certificate: `make windows SIGN_CERT=cert.pem SIGN_KEY=key.pem` (or SIGN_PKCS12=file.p12), with
+# SIGN_PASS_FILE, SIGN_PKCS11_MODULE and SIGN_TIMESTAMP_URL when needed (docs/windows.md). The
+# folder is configured again whenever they change; without them nothing is signed.
+SIGN_VARIABLES := SIGN_CERT SIGN_KEY SIGN_PKCS12 SIGN_PASS_FILE SIGN_PKCS11_MODULE SIGN_TIMESTAMP_URL
+sign-value = $(if $(wildcard $(1)),$(abspath $(1)),$(1))
+sign-options := $(foreach v,$(SIGN_VARIABLES),'-D$(v)=$(call sign-value,$($(v)))')
+signing := $(or $(and $(SIGN_CERT),$(SIGN_KEY)),$(SIGN_PKCS12))
+define say-unsigned
+@$(if $(signing),true,echo "The Windows programs are not signed (make windows SIGN_CERT=cert.pem SIGN_KEY=key.pem signs them; docs/windows.md).")
+endef
+
 windows: configure-windows
 	cmake --build --preset windows -j $(JOBS)
+	$(say-unsigned)
 
 # The same with its tests, run under Wine in prefixes of the build folder's own; the game's first
 # screen is compared with the Linux build's, whose programs are built first.
 test-windows: configure-windows-tests configure
 	cmake --build --preset default -j $(JOBS) --target projectdelvano formctl
 	cmake --build --preset windows-tests -j $(JOBS)
+	$(say-unsigned)
 	ctest --preset windows -j $(JOBS)
 
 # The cross builds are configured against the libraries' prefix of the moment, which
@@ -153,8 +168,13 @@ configure-windows-tests: $(WINDOWS_BUILD_DIR)/preset-windows-tests.stamp
 $(WINDOWS_BUILD_DIR)/deps-prefix.txt: packages-windows
 	$(call deps-prefix,windows)
 
-$(WINDOWS_BUILD_DIR)/preset-windows.stamp: $(WINDOWS_BUILD_DIR)/deps-prefix.txt CMakePresets.json
-	DEPS_PREFIX="$$(cat $<)" cmake --preset windows --fresh
+# The signing settings of the last configure, written only when they change.
+$(WINDOWS_BUILD_DIR)/signing.txt: packages-windows
+	@mkdir -p $(@D) && settings=$$(printf '%s\n' $(sign-options)) && \
+	  if [ "$$(cat $@ 2> /dev/null)" != "$$settings" ]; then printf '%s\n' "$$settings" > $@; fi
+
+$(WINDOWS_BUILD_DIR)/preset-windows.stamp: $(WINDOWS_BUILD_DIR)/deps-prefix.txt $(WINDOWS_BUILD_DIR)/signing.txt CMakePresets.json
+	DEPS_PREFIX="$$(cat $<)" cmake --preset windows --fresh $(sign-options)
 	touch $@
 
 $(WINDOWS_BUILD_DIR)/preset-windows-tests.stamp: $(WINDOWS_BUILD_DIR)/preset-windows.stamp

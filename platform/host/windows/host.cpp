@@ -6,6 +6,7 @@
 
 #include "platform/base/startup_error.h"
 #include "platform/host/desktop/end_request.h"
+#include "platform/host/windows/running_mark.h"
 #include "platform/window/frame_layout.h"
 
 #include <SDL.h>
@@ -98,8 +99,9 @@ void prepare()
     SDL_SetMainReady();
 }
 
-void watch(const std::string&)
+void watch(const std::string& program_name)
 {
+    hold_running_mark(program_name);
 }
 
 void end_on_request()

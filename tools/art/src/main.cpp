@@ -1,5 +1,6 @@
 // draw-pictures: draws every picture of the game and writes it into the given folder.
 // Usage: draw-pictures OUTPUT_FOLDER [file names...]   (no names: all pictures)
+#include "bmp_writer.h"
 #include "gif_writer.h"
 #include "ico_writer.h"
 #include "jpeg_writer.h"
@@ -18,7 +19,7 @@ using namespace art;
 
 namespace {
 
-enum class Format { gif, jpeg, png, svg, ico };
+enum class Format { gif, jpeg, png, svg, ico, bmp };
 
 // A square drawing at any size, given the pixels a side it is drawn for: the icon.
 using SquareDrawing = void (*)(cairo_t* cr, int pixels);
@@ -28,10 +29,11 @@ struct PictureFile {
     int width;
     int height;
     Format format;
-    std::function<void(const Canvas&)> draw; // gif, jpeg and png
+    std::function<void(const Canvas&)> draw; // gif, jpeg, png and bmp
     GifOptions gif{};
     SquareDrawing square = nullptr; // svg (drawn at width) and ico (drawn at each of ico_sizes)
     std::vector<int> ico_sizes{};
+    Rgb matte{1, 1, 1}; // bmp: what transparent parts are laid on
 };
 
 constexpr auto global = ColourTable::global;
@@ -64,6 +66,9 @@ std::vector<PictureFile> picture_files()
             [](const Canvas& c) { draw_icon(c.cr(), c.width()); }});
     files.push_back({"icon-maskable-512.png", 512, 512, Format::png,
         [](const Canvas& c) { draw_maskable_icon(c.cr(), c.width()); }});
+    // The installer's pictures (packaging/windows/installer.nsi.in): its pages are white.
+    files.push_back({"installer-welcome.bmp", 164, 314, Format::bmp, draw_installer_welcome});
+    files.push_back({"installer-header.bmp", 150, 57, Format::bmp, draw_installer_header});
     files.push_back({"icon.svg", 256, 256, Format::svg, {}, {}, draw_icon});
     files.push_back({"icon.ico", 256, 256, Format::ico, {}, {}, draw_icon, {16, 24, 32, 48, 64, 256}});
     const int balloon_sizes[10][2] = {{85, 105}, {80, 106}, {88, 108}, {82, 109}, {86, 101}, {82, 98}, {88, 110}, {82, 102}, {82, 105}, {82, 99}};
@@ -128,6 +133,7 @@ int main(int argc, char** argv)
                 switch (file.format) {
                 case Format::gif: write_gif(canvas, path, file.gif); break;
                 case Format::jpeg: write_jpeg(canvas, path, 90, 150); break;
+                case Format::bmp: write_bmp(canvas, path, file.matte); break;
                 default: write_png(canvas, path); break;
                 }
             }

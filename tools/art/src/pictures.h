@@ -33,6 +33,11 @@ void draw_card_nine(const Canvas& canvas);
 // arrow.cpp
 void draw_arrow(const Canvas& canvas);
 
+// installer.cpp: the Windows installer's pictures, beside its first and last pages (164 x 314)
+// and above the others (150 x 57).
+void draw_installer_welcome(const Canvas& canvas);
+void draw_installer_header(const Canvas& canvas);
+
 // icon.cpp: the program's icon, drawn into a square of `pixels` x `pixels` user units with the
 // detail that suits that many pixels (the scalable file is drawn as 256).
 void draw_icon(cairo_t* cr, int pixels);
