@@ -103,6 +103,18 @@ void ScalePiece(benchmark::State& state)
 }
 BENCHMARK(ScalePiece)->Unit(benchmark::kMicrosecond);
 
+// Scaling the tree's picture (380 x 699) to the size the first screen shows it at, as each start
+// of the game does.
+void ScaleTree(benchmark::State& state)
+{
+    auto const tree = platform::decode_picture(form::pictures::tree_gif(), "bench");
+    for (auto _ : state) {
+        platform::SurfacePtr const scaled = platform::resample(tree->surface(), { 243, 570 });
+        benchmark::DoNotOptimize(scaled.get());
+    }
+}
+BENCHMARK(ScaleTree)->Unit(benchmark::kMicrosecond);
+
 // One second of play with the arrow flying: the ticks, and redrawing only what they changed.
 void SecondOfPlay(benchmark::State& state)
 {
