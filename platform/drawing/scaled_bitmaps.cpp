@@ -163,27 +163,65 @@ SurfacePtr resample(SDL_Surface* source, PixelSize size, const PixelRect& window
     // A horizontal pass into premultiplied sums, then the vertical pass, one destination row at a
     // time: only the source rows that row covers are held, in a ring that each source row enters
     // once, in order.
+    //
+    // A transparent pixel adds exactly nothing (its weight is zero), so the work is spared where
+    // a row has only such pixels: each held row keeps the cells from the first to the last that
+    // any pixel with alpha reaches, the others zero; a destination row is worked out only over the
+    // cells its covered rows keep, the rest of it transparent. A picture's transparent surround
+    // costs little more than reading it.
+    struct CellSpan {
+        std::size_t begin = 0;
+        std::size_t end = 0;
+    };
     std::size_t rows_held = 1;
     for (std::size_t line = 0; line + 1 < rows.offsets.size(); ++line)
         rows_held = std::max(rows_held, rows.offsets[line + 1] - rows.offsets[line]);
     std::vector<Channels> held(rows_held * width);
-    auto const held_row = [&](int source_row) { return &held[static_cast<std::size_t>(source_row) % rows_held * width]; };
-    std::vector<const Channels*> covered(rows_held); // the held rows of one destination row, in order
+    std::vector<CellSpan> held_spans(rows_held);
+    auto const slot = [&](int source_row) { return static_cast<std::size_t>(source_row) % rows_held; };
     // One source row: each pixel's colours (unpack), and its alpha as a fraction.
     std::vector<Channels> unpacked(column_count);
     std::vector<float> alphas(column_count);
     std::vector<Channels> sums(width);
+    // The last source column (counted from first_column) that each cell reads.
+    std::vector<std::size_t> last_read(width);
+    for (std::size_t cell = 0; cell < width; ++cell)
+        last_read[cell] = static_cast<std::size_t>(columns.firsts[cell] - first_column)
+            + (columns.offsets[cell + 1] - columns.offsets[cell]) - 1;
     int next_source_row = rows.firsts.front();
     auto const resample_across = [&](int y) {
         auto const* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(source->pixels) + y * source->pitch)
             + first_column;
-        for (std::size_t x = 0; x < column_count; ++x) {
+        Channels* across = &held[slot(y) * width];
+        CellSpan& kept = held_spans[slot(y)];
+        // The first and last pixels with alpha, and the cells that read them or any between.
+        std::size_t first_shown = 0;
+        while (first_shown < column_count && (row[first_shown] | opaque_alpha) < 0x01000000)
+            ++first_shown;
+        if (first_shown == column_count) {
+            kept = {};
+            return;
+        }
+        std::size_t last_shown = column_count - 1;
+        while ((row[last_shown] | opaque_alpha) < 0x01000000)
+            --last_shown;
+        kept.begin = 0;
+        while (last_read[kept.begin] < first_shown)
+            ++kept.begin;
+        kept.end = width;
+        while (static_cast<std::size_t>(columns.firsts[kept.end - 1] - first_column) > last_shown)
+            --kept.end;
+        if (kept.begin >= kept.end) {
+            kept = {}; // its pixels with alpha lie between the cells' taps
+            return;
+        }
+        std::size_t const read_from = static_cast<std::size_t>(columns.firsts[kept.begin] - first_column);
+        for (std::size_t x = read_from; x <= last_read[kept.end - 1]; ++x) {
             Uint32 const pixel = row[x] | opaque_alpha;
             unpacked[x] = unpack(pixel);
             alphas[x] = kAlphaFractions[pixel >> 24];
         }
-        Channels* across = held_row(y);
-        for (std::size_t cell = 0; cell < width; ++cell) {
+        for (std::size_t cell = kept.begin; cell < kept.end; ++cell) {
             auto const first_pixel = static_cast<std::size_t>(columns.firsts[cell] - first_column);
             Channels const* pixel = unpacked.data() + first_pixel;
             float const* alpha = alphas.data() + first_pixel;
@@ -198,28 +236,49 @@ SurfacePtr resample(SDL_Surface* source, PixelSize size, const PixelRect& window
     for (int y = 0; y < window.height; ++y) {
         auto const line = static_cast<std::size_t>(y);
         int const first = rows.firsts[line];
-        int const last = first + static_cast<int>(rows.offsets[line + 1] - rows.offsets[line]) - 1;
+        std::size_t const taps = rows.offsets[line + 1] - rows.offsets[line];
+        int const last = first + static_cast<int>(taps) - 1;
         for (next_source_row = std::max(next_source_row, first); next_source_row <= last; ++next_source_row)
             resample_across(next_source_row);
-        for (int source_row = first; source_row <= last; ++source_row)
-            covered[static_cast<std::size_t>(source_row - first)] = held_row(source_row);
-        std::size_t const taps = rows.offsets[line + 1] - rows.offsets[line];
+        // The cells any covered row keeps; in each covered row, those it does not keep are zeroed.
+        CellSpan shown { width, 0 };
+        for (int source_row = first; source_row <= last; ++source_row) {
+            CellSpan const& kept = held_spans[slot(source_row)];
+            if (kept.begin < kept.end) {
+                shown.begin = std::min(shown.begin, kept.begin);
+                shown.end = std::max(shown.end, kept.end);
+            }
+        }
+        auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(result->pixels) + y * result->pitch);
+        if (shown.begin >= shown.end) {
+            std::fill(out, out + width, 0);
+            continue;
+        }
+        std::fill(out, out + shown.begin, 0);
+        std::fill(out + shown.end, out + width, 0);
+        for (int source_row = first; source_row <= last; ++source_row) {
+            CellSpan const& kept = held_spans[slot(source_row)];
+            Channels* cells = &held[slot(source_row) * width];
+            std::size_t const begin = kept.begin < kept.end ? kept.begin : shown.end;
+            std::size_t const end = kept.begin < kept.end ? kept.end : shown.end;
+            std::fill(cells + shown.begin, cells + std::max(begin, shown.begin), Channels {});
+            std::fill(cells + std::max(end, shown.begin), cells + shown.end, Channels {});
+        }
         float const* weights = &rows.weights[rows.offsets[line]];
         // Row by row of the covered ones, each cell's sum taking them in order from zero.
         {
-            Channels const* cells = covered[0];
+            Channels const* cells = &held[slot(first) * width];
             float const weight = weights[0];
-            for (std::size_t x = 0; x < width; ++x)
+            for (std::size_t x = shown.begin; x < shown.end; ++x)
                 sums[x] = Channels {} + cells[x] * weight;
         }
         for (std::size_t k = 1; k < taps; ++k) {
-            Channels const* cells = covered[k];
+            Channels const* cells = &held[slot(first + static_cast<int>(k)) * width];
             float const weight = weights[k];
-            for (std::size_t x = 0; x < width; ++x)
+            for (std::size_t x = shown.begin; x < shown.end; ++x)
                 sums[x] += cells[x] * weight;
         }
-        auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(result->pixels) + y * result->pitch);
-        for (std::size_t x = 0; x < width; ++x)
+        for (std::size_t x = shown.begin; x < shown.end; ++x)
             out[x] = pack(sums[x]);
     }
     return result;
