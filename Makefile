@@ -53,10 +53,18 @@ test: configure-tests
 	cmake --build --preset tests -j $(JOBS)
 	ctest --preset tests -j $(JOBS)
 
-# The soak plays SOAK_YEARS simulated years (seven take about forty minutes on two busy cores).
+# Start-up first, against an empty SDL window of the game's size: the instructions to the first
+# present under callgrind, with the game's top functions (scripts/measure-start), then the times and
+# memory of the real window under Xvfb, medians of PLAY_RUNS runs of PLAY_SECONDS seconds of idle
+# play and of shooting each (scripts/measure-play). Then Google Benchmark's cases, and the soak,
+# which plays SOAK_YEARS simulated years (seven take about forty minutes on two busy cores).
 SOAK_YEARS ?= 1
+PLAY_RUNS ?= 5
+PLAY_SECONDS ?= 4
 bench: configure-tests
-	cmake --build --preset tests -j $(JOBS) --target projectdelvano-bench projectdelvano-soak
+	cmake --build --preset tests -j $(JOBS) --target projectdelvano empty-window projectdelvano-bench projectdelvano-soak
+	scripts/measure-start $(BUILD_DIR)/bin/projectdelvano $(BUILD_DIR)/bin/empty-window
+	scripts/measure-play -n $(PLAY_RUNS) -s $(PLAY_SECONDS) $(BUILD_DIR)/bin/projectdelvano $(BUILD_DIR)/bin/empty-window
 	$(BUILD_DIR)/bin/projectdelvano-bench
 	$(BUILD_DIR)/bin/projectdelvano-soak $(SOAK_YEARS)
 

@@ -13,6 +13,7 @@
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
+#include <memory>
 
 namespace {
 
@@ -102,6 +103,90 @@ void ScalePiece(benchmark::State& state)
     }
 }
 BENCHMARK(ScalePiece)->Unit(benchmark::kMicrosecond);
+
+// Scaling the tree's picture (380 x 699) to the size the first screen shows it at, as each start
+// of the game does.
+void ScaleTree(benchmark::State& state)
+{
+    auto const tree = platform::decode_picture(form::pictures::tree_gif(), "bench");
+    for (auto _ : state) {
+        platform::SurfacePtr const scaled = platform::resample(tree->surface(), { 243, 570 });
+        benchmark::DoNotOptimize(scaled.get());
+    }
+}
+BENCHMARK(ScaleTree)->Unit(benchmark::kMicrosecond);
+
+// Every picture of the form let go of, to be decoded again when next drawn or read, as in a game
+// just started.
+void forget_decoded_pictures()
+{
+    platform::VirtualClock clock;
+    platform::Typesetter typesetter;
+    form::Frmdelvano const form(clock, typesetter);
+    form.picture().bitmap()->release_pixels();
+    for (auto const* images :
+        { &form.Image1, &form.Image2, &form.Image3, &form.Image5, &form.Image6, &form.Image8, &form.Image9 })
+        for (auto const& image : *images)
+            image.picture().bitmap()->release_pixels();
+    for (auto const* image : { &form.Image4, &form.Image7 })
+        image->picture().bitmap()->release_pixels();
+}
+
+// The frame of a moment of play, timed alone: `prepare` (untimed), then `moment` and redrawing what
+// it damaged. In a game that has shown only its first screen (`first_in_game`), the pictures that
+// screen does not show are not decoded yet: the moment's frame decodes those it shows, and scales
+// them. Otherwise they are decoded already (as after a while of play) and only scaled again.
+template <typename Prepare, typename Moment>
+void time_frame(benchmark::State& state, bool first_in_game, Prepare prepare, Moment moment)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (first_in_game)
+            forget_decoded_pictures();
+        auto playing = std::make_unique<Playing>();
+        form::Frmdelvano& form = playing->game.form;
+        prepare(form);
+        for (auto const& area : form.take_damage())
+            playing->canvas.paint(area);
+        state.ResumeTiming();
+        moment(form);
+        for (auto const& area : form.take_damage())
+            playing->canvas.paint(area);
+        state.PauseTiming();
+        playing.reset();
+        state.ResumeTiming();
+    }
+}
+
+// The first pop: the right lane's balloon hit by the arrow, its piece shown in its place.
+void PopFrame(benchmark::State& state, bool first_in_game)
+{
+    time_frame(
+        state, first_in_game,
+        [](form::Frmdelvano& form) {
+            form.Image3[11].set_top(5100);
+            form.Image1[0].set_left(7000);
+            form.Image1[0].set_top(5000);
+        },
+        [](form::Frmdelvano& form) { form.Timer3.raise_now(); });
+}
+BENCHMARK_CAPTURE(PopFrame, first_in_game, true)->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK_CAPTURE(PopFrame, pictures_decoded, false)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+// A new question with flowers of a kind the first screen does not show (nine of the last kind),
+// and its bush.
+void QuestionFrame(benchmark::State& state, bool first_in_game)
+{
+    time_frame(
+        state, first_in_game,
+        [](form::Frmdelvano& form) {
+            form.Label4.set_caption("8");
+            form.Label7.set_caption("29");
+        },
+        [](form::Frmdelvano& form) { form.Command9.set_value(true); });
+}
+BENCHMARK_CAPTURE(QuestionFrame, first_in_game, true)->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK_CAPTURE(QuestionFrame, pictures_decoded, false)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 // One second of play with the arrow flying: the ticks, and redrawing only what they changed.
 void SecondOfPlay(benchmark::State& state)

@@ -4,9 +4,16 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <cstring>
+#include <array>
+#include <cstdint>
 #include <cmath>
 #include <stdexcept>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace platform {
 
@@ -27,12 +34,62 @@ struct Spans {
     }
 };
 
-// std::lround for the values a channel takes, from a little below 0 to a little above 255, without
-// the call: in double, adding one half to a float of that range is exact, so truncating the sum
-// rounds half away from zero as lround does; values below zero end at zero or below, as clamped.
-long rounded(float value)
+// The four channels of a pixel in the passes of a resampling, in the order of its bytes in memory
+// on the little-endian machines the game runs on: blue, green, red, then alpha (or a weight of it). Each step works on the four at once, with
+// the very operations, in the very order, of a channel at a time, and so to the same last bit.
+using Channels = float __attribute__((vector_size(16)));
+using Rounded = double __attribute__((vector_size(32)));
+using Whole = std::int32_t __attribute__((vector_size(16)));
+using Bytes = std::uint8_t __attribute__((vector_size(4)));
+
+// Alpha as a fraction of 255, for each of its values.
+constexpr auto kAlphaFractions = [] {
+    std::array<float, 256> fractions {};
+    for (std::size_t a = 0; a < fractions.size(); ++a)
+        fractions[a] = static_cast<float>(a) / 255.0F;
+    return fractions;
+}();
+
+// A source pixel's blue, green and red, with 1 in the place of alpha: multiplied by alpha times a
+// weight, the sums of the colours weighted by alpha and of alpha itself.
+Channels unpack(Uint32 pixel)
 {
-    return static_cast<long>(static_cast<double>(value) + 0.5);
+    Uint32 const colour = (pixel & 0x00FFFFFF) | 0x01000000;
+#if defined(__SSE2__)
+    __m128i const zero = _mm_setzero_si128();
+    __m128i const words = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(colour)), zero);
+    return reinterpret_cast<Channels>(_mm_cvtepi32_ps(_mm_unpacklo_epi16(words, zero)));
+#else
+    Bytes bytes;
+    std::memcpy(&bytes, &colour, sizeof bytes);
+    return __builtin_convertvector(bytes, Channels);
+#endif
+}
+
+// The ARGB pixel of the sums: the colours divided by alpha's, alpha's times 255, each rounded half
+// away from zero and clamped to a byte; nothing where no alpha is. A channel ranges from a little
+// below 0 to a little above 255, where adding one half in double is exact, so truncating the sum
+// rounds as std::lround does; values below zero end at zero or below, as clamped.
+Uint32 pack(Channels sum)
+{
+    float const alpha = sum[3];
+    if (alpha <= 0.0F)
+        return 0;
+    // Alpha's lane divided by one and the colours' multiplied by one: both exact, so that each lane
+    // takes only its own operation.
+    Channels const values = sum / Channels { alpha, alpha, alpha, 1.0F } * Channels { 1.0F, 1.0F, 1.0F, 255.0F };
+    Whole const whole = __builtin_convertvector(__builtin_convertvector(values, Rounded) + 0.5, Whole);
+#if defined(__SSE2__)
+    // Saturating to 16 bits and then to unsigned bytes clamps to 0..255.
+    __m128i const words = _mm_packs_epi32(reinterpret_cast<__m128i>(whole), reinterpret_cast<__m128i>(whole));
+    return static_cast<Uint32>(_mm_cvtsi128_si32(_mm_packus_epi16(words, words)));
+#else
+    Whole const clamped = whole < 0 ? 0 : (whole > 255 ? 255 : whole);
+    Bytes const bytes = __builtin_convertvector(clamped, Bytes);
+    Uint32 result = 0;
+    std::memcpy(&result, &bytes, sizeof result);
+    return result;
+#endif
 }
 
 // The size in bytes above which a picture decoded only to be scaled lets go of its own pixels: the
@@ -103,68 +160,126 @@ SurfacePtr resample(SDL_Surface* source, PixelSize size, const PixelRect& window
     // A picture without an alpha channel is opaque throughout.
     Uint32 const opaque_alpha = source->format->Amask == 0 ? 0xFF000000 : 0;
 
-    // A horizontal pass into premultiplied floats, then the vertical pass, one destination row at a
+    // A horizontal pass into premultiplied sums, then the vertical pass, one destination row at a
     // time: only the source rows that row covers are held, in a ring that each source row enters
     // once, in order.
+    //
+    // A transparent pixel adds exactly nothing (its weight is zero), so the work is spared where
+    // a row has only such pixels: each held row keeps the cells from the first to the last that
+    // any pixel with alpha reaches, the others zero; a destination row is worked out only over the
+    // cells its covered rows keep, the rest of it transparent. A picture's transparent surround
+    // costs little more than reading it.
+    struct CellSpan {
+        std::size_t begin = 0;
+        std::size_t end = 0;
+    };
     std::size_t rows_held = 1;
     for (std::size_t line = 0; line + 1 < rows.offsets.size(); ++line)
         rows_held = std::max(rows_held, rows.offsets[line + 1] - rows.offsets[line]);
-    std::size_t const row_floats = width * 4;
-    std::vector<float> held(rows_held * row_floats);
-    auto const held_row
-        = [&](int source_row) { return &held[static_cast<std::size_t>(source_row) % rows_held * row_floats]; };
-    std::vector<const float*> covered(rows_held); // the held rows of one destination row, in order
-    // One source row as floats: each pixel's alpha as a fraction, then its red, green and blue.
-    std::vector<float> unpacked(column_count * 4);
+    std::vector<Channels> held(rows_held * width);
+    std::vector<CellSpan> held_spans(rows_held);
+    auto const slot = [&](int source_row) { return static_cast<std::size_t>(source_row) % rows_held; };
+    // One source row: each pixel's colours (unpack), and its alpha as a fraction.
+    std::vector<Channels> unpacked(column_count);
+    std::vector<float> alphas(column_count);
+    std::vector<Channels> sums(width);
+    // The last source column (counted from first_column) that each cell reads.
+    std::vector<std::size_t> last_read(width);
+    for (std::size_t cell = 0; cell < width; ++cell)
+        last_read[cell] = static_cast<std::size_t>(columns.firsts[cell] - first_column)
+            + (columns.offsets[cell + 1] - columns.offsets[cell]) - 1;
     int next_source_row = rows.firsts.front();
     auto const resample_across = [&](int y) {
         auto const* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(source->pixels) + y * source->pitch)
             + first_column;
-        for (std::size_t x = 0; x < column_count; ++x) {
-            Uint32 const p = row[x] | opaque_alpha;
-            unpacked[x * 4] = static_cast<float>(p >> 24) / 255.0F;
-            unpacked[x * 4 + 1] = static_cast<float>((p >> 16) & 0xFF);
-            unpacked[x * 4 + 2] = static_cast<float>((p >> 8) & 0xFF);
-            unpacked[x * 4 + 3] = static_cast<float>(p & 0xFF);
+        Channels* across = &held[slot(y) * width];
+        CellSpan& kept = held_spans[slot(y)];
+        // The first and last pixels with alpha, and the cells that read them or any between.
+        std::size_t first_shown = 0;
+        while (first_shown < column_count && (row[first_shown] | opaque_alpha) < 0x01000000)
+            ++first_shown;
+        if (first_shown == column_count) {
+            kept = {};
+            return;
         }
-        float* across = held_row(y);
-        for (std::size_t cell = 0; cell < width; ++cell) {
-            float sum[4] = {};
-            float const* pixel = &unpacked[static_cast<std::size_t>(columns.firsts[cell] - first_column) * 4];
-            for (std::size_t k = columns.offsets[cell]; k < columns.offsets[cell + 1]; ++k, pixel += 4) {
-                float const alpha = pixel[0] * columns.weights[k];
-                sum[0] += alpha;
-                sum[1] += pixel[1] * alpha;
-                sum[2] += pixel[2] * alpha;
-                sum[3] += pixel[3] * alpha;
-            }
-            std::copy(sum, sum + 4, &across[cell * 4]);
+        std::size_t last_shown = column_count - 1;
+        while ((row[last_shown] | opaque_alpha) < 0x01000000)
+            --last_shown;
+        kept.begin = 0;
+        while (last_read[kept.begin] < first_shown)
+            ++kept.begin;
+        kept.end = width;
+        while (static_cast<std::size_t>(columns.firsts[kept.end - 1] - first_column) > last_shown)
+            --kept.end;
+        if (kept.begin >= kept.end) {
+            kept = {}; // its pixels with alpha lie between the cells' taps
+            return;
+        }
+        std::size_t const read_from = static_cast<std::size_t>(columns.firsts[kept.begin] - first_column);
+        for (std::size_t x = read_from; x <= last_read[kept.end - 1]; ++x) {
+            Uint32 const pixel = row[x] | opaque_alpha;
+            unpacked[x] = unpack(pixel);
+            alphas[x] = kAlphaFractions[pixel >> 24];
+        }
+        for (std::size_t cell = kept.begin; cell < kept.end; ++cell) {
+            auto const first_pixel = static_cast<std::size_t>(columns.firsts[cell] - first_column);
+            Channels const* pixel = unpacked.data() + first_pixel;
+            float const* alpha = alphas.data() + first_pixel;
+            float const* weight = columns.weights.data() + columns.offsets[cell];
+            std::size_t const taps = columns.offsets[cell + 1] - columns.offsets[cell];
+            Channels sum {};
+            for (std::size_t k = 0; k < taps; ++k)
+                sum += pixel[k] * (alpha[k] * weight[k]);
+            across[cell] = sum;
         }
     };
     for (int y = 0; y < window.height; ++y) {
         auto const line = static_cast<std::size_t>(y);
         int const first = rows.firsts[line];
-        int const last = first + static_cast<int>(rows.offsets[line + 1] - rows.offsets[line]) - 1;
+        std::size_t const taps = rows.offsets[line + 1] - rows.offsets[line];
+        int const last = first + static_cast<int>(taps) - 1;
         for (next_source_row = std::max(next_source_row, first); next_source_row <= last; ++next_source_row)
             resample_across(next_source_row);
-        for (int source_row = first; source_row <= last; ++source_row)
-            covered[static_cast<std::size_t>(source_row - first)] = held_row(source_row);
-        auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(result->pixels) + y * result->pitch);
-        for (std::size_t x = 0; x < width; ++x) {
-            float sum[4] = {};
-            for (std::size_t k = rows.offsets[line]; k < rows.offsets[line + 1]; ++k) {
-                float const* cell = covered[k - rows.offsets[line]] + x * 4;
-                for (int c = 0; c < 4; ++c)
-                    sum[c] += cell[c] * rows.weights[k];
+        // The cells any covered row keeps; in each covered row, those it does not keep are zeroed.
+        CellSpan shown { width, 0 };
+        for (int source_row = first; source_row <= last; ++source_row) {
+            CellSpan const& kept = held_spans[slot(source_row)];
+            if (kept.begin < kept.end) {
+                shown.begin = std::min(shown.begin, kept.begin);
+                shown.end = std::max(shown.end, kept.end);
             }
-            if (sum[0] <= 0.0F) {
-                out[x] = 0;
-                continue;
-            }
-            auto const channel = [](float value) { return static_cast<Uint32>(std::clamp(rounded(value), 0L, 255L)); };
-            out[x] = (channel(sum[0] * 255.0F) << 24) | (channel(sum[1] / sum[0]) << 16)
-                | (channel(sum[2] / sum[0]) << 8) | channel(sum[3] / sum[0]);
         }
+        auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(result->pixels) + y * result->pitch);
+        if (shown.begin >= shown.end) {
+            std::fill(out, out + width, 0);
+            continue;
+        }
+        std::fill(out, out + shown.begin, 0);
+        std::fill(out + shown.end, out + width, 0);
+        for (int source_row = first; source_row <= last; ++source_row) {
+            CellSpan const& kept = held_spans[slot(source_row)];
+            Channels* cells = &held[slot(source_row) * width];
+            std::size_t const begin = kept.begin < kept.end ? kept.begin : shown.end;
+            std::size_t const end = kept.begin < kept.end ? kept.end : shown.end;
+            std::fill(cells + shown.begin, cells + std::max(begin, shown.begin), Channels {});
+            std::fill(cells + std::max(end, shown.begin), cells + shown.end, Channels {});
+        }
+        float const* weights = &rows.weights[rows.offsets[line]];
+        // Row by row of the covered ones, each cell's sum taking them in order from zero.
+        {
+            Channels const* cells = &held[slot(first) * width];
+            float const weight = weights[0];
+            for (std::size_t x = shown.begin; x < shown.end; ++x)
+                sums[x] = Channels {} + cells[x] * weight;
+        }
+        for (std::size_t k = 1; k < taps; ++k) {
+            Channels const* cells = &held[slot(first + static_cast<int>(k)) * width];
+            float const weight = weights[k];
+            for (std::size_t x = shown.begin; x < shown.end; ++x)
+                sums[x] += cells[x] * weight;
+        }
+        for (std::size_t x = shown.begin; x < shown.end; ++x)
+            out[x] = pack(sums[x]);
     }
     return result;
 }

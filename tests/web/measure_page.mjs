@@ -1,9 +1,10 @@
 // Measures the game's page in Debian's Chromium (headless, software drawing) on this machine: the
 // sizes of its files, raw, with gzip and with brotli; the time from navigation to the first frame,
 // on this machine and on a slow line (1.6 Mbit/s down, 150 ms latency, the CPU slowed 4 times) in a
-// fresh profile, with how often each file was downloaded; and the share of a core the page takes
-// while it is idle (balloons rising, nothing clicked) and while a player shoots. Not a test:
-// figures to read.
+// fresh profile, with how often each file was downloaded; the work of the start to the first frame
+// with the CPU slowed 4 times (the main thread's busy time, all of Chromium's CPU time); and the
+// share of a core the page takes while it is idle (balloons rising, nothing clicked) and while a
+// player shoots. Not a test: figures to read.
 //
 //   node tests/web/measure_page.mjs PAGE_DIR [SECONDS] [SCREENSHOT]
 //
@@ -114,6 +115,37 @@ try {
   times.sort((a, b) => a - b);
   console.log(`first frame after navigation: median ${times[loads >> 1].toFixed(0)} ms ` +
     `(${times.map((t) => t.toFixed(0)).join(', ')} ms over ${loads} loads)`);
+
+  // The work of the start alone, the network left fast: with the CPU slowed 4 times, the time the
+  // page's main thread is busy from navigation to the first frame (DevTools' TaskDuration, which
+  // counts the slowed time), and the CPU time all of Chromium's processes take meanwhile (not
+  // slowed: the throttle pauses the main thread). Five loads, each in a fresh context, the medians.
+  {
+    const busy = [];
+    const cpu = [];
+    for (let i = 0; i < loads; ++i) {
+      const context = await browser.createBrowserContext();
+      const page = await context.newPage();
+      await page.setViewport({ width: 1020, height: 679 });
+      const session = await page.createCDPSession();
+      await session.send('Performance.enable');
+      await session.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+      const metric = async (name) => (await session.send('Performance.getMetrics')).metrics
+        .find((entry) => entry.name === name).value;
+      const busyBefore = await metric('TaskDuration');
+      const cpuBefore = treeCpuSeconds(browser.process().pid);
+      await page.goto(url);
+      await page.waitForFunction(() => window.Module?.firstFrameTime !== undefined, { timeout: 120000, polling: 20 });
+      cpu.push(treeCpuSeconds(browser.process().pid).total - cpuBefore.total);
+      busy.push((await metric('TaskDuration')) - busyBefore);
+      await context.close();
+    }
+    const median = (values) => [...values].sort((a, b) => a - b)[values.length >> 1];
+    console.log(`to the first frame with the CPU slowed 4x: the page's main thread busy median ` +
+      `${(1000 * median(busy)).toFixed(0)} ms (${busy.map((t) => (1000 * t).toFixed(0)).join(', ')}); ` +
+      `all of Chromium's CPU median ${(1000 * median(cpu)).toFixed(0)} ms ` +
+      `(${cpu.map((t) => (1000 * t).toFixed(0)).join(', ')}; in 10 ms ticks)`);
+  }
 
   // A first visit on a slow line with a slow CPU, in a fresh profile; then, once the service
   // worker has kept the files, how often the server sent each. Three visits, the median given.

@@ -1,6 +1,10 @@
 // Start-up and shutdown: what Load prepares before the window shows, the focus it opens with, and
 // the two buttons that end the game.
 #include "game_fixture.h"
+#include "platform/window/offscreen_canvas.h"
+
+#include <set>
+#include <vector>
 
 namespace {
 
@@ -87,6 +91,45 @@ TEST_F(GameTest, ExitAndBackEndTheProgramEvenWhileTheArrowFlies)
         EXPECT_FALSE(game_form.is_running());
         EXPECT_FALSE(game_form.next_due().has_value()) << "timers stop with the form";
     }
+}
+
+}
+
+namespace {
+
+// Every image of the form, shown or not.
+std::vector<const platform::Image*> all_images(const form::Frmdelvano& form)
+{
+    std::vector<const platform::Image*> images { &form.Image4, &form.Image7 };
+    for (auto const* array :
+        { &form.Image1, &form.Image2, &form.Image3, &form.Image5, &form.Image6, &form.Image8, &form.Image9 })
+        for (auto const& image : *array)
+            images.push_back(&image);
+    return images;
+}
+
+TEST_F(GameTest, TheFirstScreenDecodesOnlyThePicturesItShows)
+{
+    // As in a game just started: no picture decoded before the first screen is drawn.
+    form.picture().bitmap()->release_pixels();
+    for (auto const* image : all_images(form))
+        image->picture().bitmap()->release_pixels();
+    platform::OffscreenCanvas canvas(form, typesetter);
+    canvas.paint();
+
+    std::set<const platform::Bitmap*> shown { form.picture().bitmap() };
+    for (auto const* image : all_images(form))
+        if (image->is_visible())
+            shown.insert(image->picture().bitmap());
+    EXPECT_EQ(shown.size(), 10U) << "the garden, tree, banner, clouds, shrub, arrow, flower and three balloons";
+    for (auto const* image : all_images(form)) {
+        SCOPED_TRACE(image->name());
+        if (!shown.contains(image->picture().bitmap()))
+            EXPECT_FALSE(image->picture().bitmap()->is_decoded()) << "decoded, though the first screen does not show it";
+    }
+    // Small pictures stay decoded once shown; the large ones keep only their copy at the size shown.
+    EXPECT_TRUE(form.Image5[0].picture().bitmap()->is_decoded());
+    EXPECT_TRUE(form.Image3[11].picture().bitmap()->is_decoded());
 }
 
 }
