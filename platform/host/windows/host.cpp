@@ -12,7 +12,6 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <cstdlib>
-#include <cstdio>
 #include <fcntl.h>
 #include <io.h>
 #include <iostream>
@@ -218,9 +217,9 @@ bool is_window_destroyed()
     return false;
 }
 
-// The program is aware of each monitor's DPI (its manifest, app/projectdelvano.manifest; of the
-// system's before Windows 10): Windows draws it unscaled, and the window is sized by the DPI of the
-// monitor it opens on, 96 at 100 %.
+// The program is aware of each monitor's DPI (its manifest, app/projectdelvano.manifest): Windows
+// draws it unscaled, and the window is sized by the DPI of the monitor it opens on (by the system's
+// before Windows 10, which cannot tell it), 96 at 100 %.
 double scale_factor(SDL_Window* window)
 {
     UINT const dpi = dpi_of(window ? handle_of(window) : nullptr);
