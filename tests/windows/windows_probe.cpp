@@ -8,9 +8,11 @@
 //       Status 1 when no box came.
 //   windows_probe dpi-change DPI
 //       Finds the game's window (the one visible SDL window), prints its client area's size as
-//       "before WxH", sends it WM_DPICHANGED for DPI with the rectangle Windows would suggest (the
-//       client area scaled from 96 DPI, the frame as it is, around the same centre) and prints
-//       "after WxH".
+//       "before WxH"; asks it, as Windows does when it is dragged to a monitor of that DPI, for its
+//       size there (WM_GETDPISCALEDSIZE) and prints the client area of that size as "asked WxH"
+//       (the frame at DPI taken off); sends it WM_DPICHANGED for DPI with the rectangle Windows
+//       would then suggest (the client area scaled from 96 DPI, the frame as it is now: under Wine
+//       the window keeps the frame of its first DPI, around the same centre) and prints "after WxH".
 // Everything printed is UTF-8, one line each.
 #include <windows.h>
 
@@ -22,6 +24,9 @@
 
 #ifndef WM_DPICHANGED
 #define WM_DPICHANGED 0x02E0
+#endif
+#ifndef WM_GETDPISCALEDSIZE
+#define WM_GETDPISCALEDSIZE 0x02E4
 #endif
 
 namespace {
@@ -162,20 +167,35 @@ int dpi_change(const wchar_t* dpi_text)
     HWND const window = windows.front();
     SIZE const before = client_size(window);
     std::printf("before %ldx%ld\n", before.cx, before.cy);
+    // The sizes go with the messages as pointers into the game's memory, where Windows itself
+    // puts them.
+    DWORD game = 0;
+    GetWindowThreadProcessId(window, &game);
+    HANDLE const process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, game);
+    void* const remote = process ? VirtualAllocEx(process, nullptr, sizeof(RECT), MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE) : nullptr;
+    if (!remote)
+        return fail("cannot write into the game's memory (error " + std::to_string(GetLastError()) + ")");
+
     RECT place {};
     GetWindowRect(window, &place);
+    SIZE asked { place.right - place.left, place.bottom - place.top }; // in: the window's size now
+    auto const adjust_window_rect = reinterpret_cast<BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT)>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "AdjustWindowRectExForDpi")));
+    RECT frame {};
+    if (!adjust_window_rect || !WriteProcessMemory(process, remote, &asked, sizeof asked, nullptr)
+        || !SendMessageW(window, WM_GETDPISCALEDSIZE, static_cast<WPARAM>(dpi), reinterpret_cast<LPARAM>(remote))
+        || !ReadProcessMemory(process, remote, &asked, sizeof asked, nullptr)
+        || !adjust_window_rect(&frame, static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE)), FALSE,
+            static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE)), static_cast<UINT>(dpi)))
+        return fail("the game did not tell its size at the new DPI");
+    std::printf("asked %ldx%ld\n", asked.cx - (frame.right - frame.left), asked.cy - (frame.bottom - frame.top));
+
     SIZE const size { MulDiv(before.cx, dpi, 96) + place.right - place.left - before.cx,
         MulDiv(before.cy, dpi, 96) + place.bottom - place.top - before.cy };
     LONG const left = (place.left + place.right - size.cx) / 2;
     LONG const top = (place.top + place.bottom - size.cy) / 2;
     RECT const suggested { left, top, left + size.cx, top + size.cy };
-    // The rectangle goes with the message as a pointer into the game's memory, where Windows
-    // itself puts it.
-    DWORD game = 0;
-    GetWindowThreadProcessId(window, &game);
-    HANDLE const process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, game);
-    void* const remote = process ? VirtualAllocEx(process, nullptr, sizeof suggested, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE) : nullptr;
-    if (!remote || !WriteProcessMemory(process, remote, &suggested, sizeof suggested, nullptr))
+    if (!WriteProcessMemory(process, remote, &suggested, sizeof suggested, nullptr))
         return fail("cannot hand the game the suggested rectangle (error " + std::to_string(GetLastError()) + ")");
     SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(remote));
     VirtualFreeEx(process, remote, 0, MEM_RELEASE);

@@ -21,9 +21,10 @@
 #                has neither a minimise nor a maximise box; "خروج" ends it with status 0.
 # end_session:   the end of the session (wineboot --end-session: WM_QUERYENDSESSION, then
 #                WM_ENDSESSION) ends the game on its own, with status 143, before Wine would end it.
-# dpi_change:    at 100 % the window moves to a monitor at 200 % (WM_DPICHANGED, which Wine never
-#                sends, sent by PROBE): it takes the suggested size, twice its own, and "خروج" at
-#                twice its place ends it with status 0. The screen stays in ARTEFACT_DIR as
+# dpi_change:    at 100 % the window moves to a monitor at 200 % (WM_GETDPISCALEDSIZE and
+#                WM_DPICHANGED, which Wine never sends, sent by PROBE): it asks for twice its size,
+#                takes the suggested size, twice its own, and "خروج" at twice its place ends it with
+#                status 0. The screen stays in ARTEFACT_DIR as
 #                windows-dpi-change.png.
 # message_box:   started as from Explorer, with no standard handles, --help, --version and an
 #                unknown option each show a box titled with the game's name, with what the game
@@ -212,8 +213,8 @@ dpi_change)
     find_window
     "$wine_run" "$prefix" "$probe" dpi-change 192 >"$work/probe.txt" 2>&1 \
         || fail "the probe could not change the DPI: $(cat "$work/probe.txt")"
-    [ "$(tr '\n' ' ' <"$work/probe.txt")" = "before 1020x679 after 2040x1358 " ] \
-        || fail "at 192 DPI the window went from $(cat "$work/probe.txt"), not from 1020x679 to 2040x1358"
+    [ "$(tr '\n' ' ' <"$work/probe.txt")" = "before 1020x679 asked 2040x1358 after 2040x1358 " ] \
+        || fail "at 192 DPI the window went $(tr '\n' ' ' <"$work/probe.txt"), not from 1020x679 to 2040x1358"
     eval "$(xdotool getwindowgeometry --shell "$window")"
     [ "$WIDTH" = 2040 ] && [ "$HEIGHT" = 1358 ] || fail "the X window is ${WIDTH}x${HEIGHT}, not 2040x1358"
     mkdir -p "$artefacts"
