@@ -48,7 +48,8 @@ std::optional<SIZE> g_size_for_dpi;
 using GetDpiForWindowFunction = UINT(WINAPI*)(HWND);
 using AdjustWindowRectExForDpiFunction = BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT);
 
-template <class Function> Function user32_function(const char* name)
+template<class Function>
+Function user32_function(const char* name)
 {
     HMODULE const user32 = GetModuleHandleW(L"user32.dll");
     return user32 ? reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(user32, name))) : nullptr;
