@@ -11,13 +11,16 @@
 #include <algorithm>
 #include <array>
 #include <exception>
-#include <iostream>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace {
 // How the program names itself in its messages.
 constexpr const char* kProgramName = "projectdelvano";
+// The title of the box that shows them where they cannot be printed (Windows): the game's name,
+// "عدّ الزهور".
+constexpr const char* kTitle = "\u0639\u062f\u0651 \u0627\u0644\u0632\u0647\u0648\u0631";
 // The status of a command line the program does not understand.
 constexpr int kUsageStatus = 2;
 }
@@ -30,15 +33,16 @@ int main(int argc, char* argv[])
         std::vector<std::string_view> const arguments(argv + std::min(argc, 1), argv + argc);
         command_line = app::parse_command_line(arguments);
     } catch (const app::UsageError& error) {
-        std::cerr << kProgramName << ": " << error.what() << '\n';
+        platform::host::tell(
+            platform::host::Notice::Error, kTitle, std::string(kProgramName) + ": " + error.what() + "\n");
         return kUsageStatus;
     }
     switch (command_line.action) {
     case app::CommandLine::Action::ShowHelp:
-        std::cout << app::help_text(kProgramName);
+        platform::host::tell(platform::host::Notice::Information, kTitle, app::help_text(kProgramName));
         return 0;
     case app::CommandLine::Action::ShowVersion:
-        std::cout << app::version_text(kProgramName);
+        platform::host::tell(platform::host::Notice::Information, kTitle, app::version_text(kProgramName));
         return 0;
     case app::CommandLine::Action::Play:
         break;

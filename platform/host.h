@@ -55,8 +55,22 @@ std::optional<int> display_depth();
 // True once another program has destroyed the window: the program should end.
 bool is_window_destroyed();
 
-// The desktop's scale factor for windows (1 when it sets none).
+// The desktop's scale factor for windows (1 when it sets none). On Windows the DPI of the monitor
+// the window is on; when the window moves to a monitor of another DPI, it takes the size Windows
+// gives it for that DPI (WM_DPICHANGED), and the form's picture is scaled to it.
 double scale_factor(SDL_Window* window);
+
+// What the program says before it plays, and ends: its help or its version (information), or a
+// command line it cannot take (an error). The text is UTF-8, each line ending in a newline. It is
+// printed, the information on standard output and the error on standard error, where that stream
+// leads somewhere; a Windows program started from Explorer or a shortcut has neither, and there
+// the text is shown in a message box titled `title`, with the icon of information or of an error,
+// and the call returns once the box is closed.
+enum class Notice {
+    Information,
+    Error,
+};
+void tell(Notice notice, const std::string& title, const std::string& text);
 
 // Shows the window's title in UTF-8 whatever the locale, gives the window manager the icon at
 // every size (ARGB pictures, smallest first), and asks for a title bar, a border, the window

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # The game's command line as a parent types it, with no display needed: --version and --help print
 # and end with status 0; anything else is named in one line on standard error, with status 2.
-#   command_line_test.sh GAME VERSION
+#   command_line_test.sh [RUNNER...] GAME VERSION
+# A RUNNER runs a program of another system: scripts/wine-run PREFIX for the game for Windows, whose
+# output, redirected as here, is printed as from a console (its lines end in CR LF there).
 set -uo pipefail
-game=$1
-version=$2
+runner=("${@:1:$#-2}")
+game=${*:$#-1:1}
+version=${*:$#:1}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -22,7 +25,8 @@ for case in "${cases[@]}"; do
     IFS=';' read -r name arguments expected_status expected_out expected_err <<<"$case"
     status=0
     # shellcheck disable=SC2086 # the arguments are split at blanks
-    env -u DISPLAY -u WAYLAND_DISPLAY "$game" $arguments >"$work/stdout" 2>"$work/stderr" || status=$?
+    env -u DISPLAY -u WAYLAND_DISPLAY "${runner[@]}" "$game" $arguments >"$work/stdout" 2>"$work/stderr" || status=$?
+    sed -i 's/\r$//' "$work/stdout" "$work/stderr"
     [ "$status" = "$expected_status" ] || fail "$name: status $status, expected $expected_status"
     if [ -n "$expected_out" ]; then
         [ "$(head -n 1 "$work/stdout")" = "$expected_out" ] || fail "$name: printed $(cat "$work/stdout")"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The programs for Windows as files: each stands alone, needing no DLL but Windows' own; the game
 # is a program of the desktop (no console window opens with it) and formctl a console program; the
-# game carries its icon at every size, its version and a manifest aware of the system's DPI.
+# game carries its icon at every size, its version and a manifest aware of each monitor's DPI.
 #   windows_program_test.sh OBJDUMP WINDRES GAME FORMCTL VERSION
 set -uo pipefail
 objdump=$1
@@ -52,7 +52,10 @@ for line in "FILEVERSION ${version/./, }, 0, 0" \
 done
 # The manifest (resource type 24) is stored as bytes; windres shows them as text.
 manifest=$(sed -n '/^1 24 /,/^END/p' <<<"$resources")
-grep -qF 'dpiAware' <<<"$manifest" && grep -qF '>true<' <<<"$manifest" \
-    || fail "the game's manifest does not make it aware of the system's DPI: $manifest"
+# Aware of each monitor's DPI: per-monitor v2 where Windows knows it, per-monitor before.
+grep -qE '<dpiAwareness [^>]*>PerMonitorV2, PerMonitor</dpiAwareness>' <<<"$manifest" \
+    || fail "the game's manifest does not make it aware of each monitor's DPI (v2): $manifest"
+grep -qE '<dpiAware [^>]*>true/pm</dpiAware>' <<<"$manifest" \
+    || fail "the game's manifest does not make it aware of each monitor's DPI before Windows 10 1607: $manifest"
 grep -qF 'asInvoker' <<<"$manifest" || fail "the game's manifest asks for more rights than its user's"
 echo "PASS"

@@ -3,9 +3,10 @@
 # by real clicks through xdotool. With no window manager Wine draws no frame: the X window is the
 # game window's client area, and its properties carry what the Windows window says of itself (its
 # title, its icons, its minimise and maximise boxes as Motif functions).
-#   windows_window_test.sh WINE_RUN PREFIX GAME LINUX_BIN ARTEFACT_DIR CASE
+#   windows_window_test.sh WINE_RUN PREFIX GAME LINUX_BIN ARTEFACT_DIR CASE PROBE
 # WINE_RUN PREFIX runs a Windows program (scripts/wine-run); LINUX_BIN holds the Linux build's
-# projectdelvano and formctl.
+# projectdelvano and formctl; PROBE is windows_probe.exe, which does what Windows does and Wine
+# does not (windows_probe.cpp).
 # first_screen:  at 100 % (96 DPI) the window is 1020 by 679, titled as on Linux, with the icon at
 #                16 and 32 pixels, can be moved and closed but neither minimised nor maximised; its
 #                first screen is the Linux build's, pixel for pixel, and so is the Linux game's own
@@ -20,6 +21,15 @@
 #                has neither a minimise nor a maximise box; "خروج" ends it with status 0.
 # end_session:   the end of the session (wineboot --end-session: WM_QUERYENDSESSION, then
 #                WM_ENDSESSION) ends the game on its own, with status 143, before Wine would end it.
+# dpi_change:    at 100 % the window moves to a monitor at 200 % (WM_GETDPISCALEDSIZE and
+#                WM_DPICHANGED, which Wine never sends, sent by PROBE): it asks for twice its size,
+#                takes the suggested size, twice its own, and "خروج" at twice its place ends it with
+#                status 0. The screen stays in ARTEFACT_DIR as
+#                windows-dpi-change.png.
+# message_box:   started as from Explorer, with no standard handles, --help, --version and an
+#                unknown option each show a box titled with the game's name, with what the game
+#                prints elsewhere; closed with OK, the game ends with the status it has elsewhere,
+#                0 or 2. Each box stays in ARTEFACT_DIR as windows-message-box-NAME.png.
 #
 # The first screen changes only as the balloons rise, every 200 ms; nothing else moves before a
 # click. A screenshot of a real window is taken at no chosen moment, so it is compared with every
@@ -33,6 +43,7 @@ game=$3
 linux_bin=$4
 artefacts=$5
 case_name=$6
+probe=${7:-}
 source "$(dirname "$0")/../window/x_session.sh"
 
 caption="عدّ الزهور — من إعداد فريق دلفانو"
@@ -194,6 +205,55 @@ end_session)
     "$wine_run" "$prefix" wineboot --end-session >"$work/wineboot.log" 2>&1 \
         || fail "wineboot did not end the session: $(cat "$work/wineboot.log")"
     expect_end 143 "$wine_end_seconds"
+    ;;
+dpi_change)
+    start_display 2560x1600
+    set_dpi 96
+    start_game "$wine_run" "$prefix" "$game"
+    find_window
+    "$wine_run" "$prefix" "$probe" dpi-change 192 >"$work/probe.txt" 2>&1 \
+        || fail "the probe could not change the DPI: $(cat "$work/probe.txt")"
+    [ "$(tr '\n' ' ' <"$work/probe.txt")" = "before 1020x679 asked 2040x1358 after 2040x1358 " ] \
+        || fail "at 192 DPI the window went $(tr '\n' ' ' <"$work/probe.txt"), not from 1020x679 to 2040x1358"
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    [ "$WIDTH" = 2040 ] && [ "$HEIGHT" = 1358 ] || fail "the X window is ${WIDTH}x${HEIGHT}, not 2040x1358"
+    mkdir -p "$artefacts"
+    import -window "$window" "$artefacts/windows-dpi-change.png" || fail "cannot take a screenshot of the window"
+    click $((128 * 2)) $((652 * 2))
+    expect_end 0 "$wine_end_seconds"
+    ;;
+message_box)
+    start_display 1280x800
+    set_dpi 96
+    mkdir -p "$artefacts"
+    windows_game="Z:${game//\//\\}"
+    usage="projectdelvano: unknown option '--colour' (the options are --help, --version, --scale N,"
+    usage+=" --fullscreen, --digits latin|arabic-indic)"
+    # name; argument; status; the first line of the box's text
+    cases=(
+        "help;--help;0;Usage: projectdelvano [--scale N] [--fullscreen] [--digits latin|arabic-indic]"
+        "version;--version;0;projectdelvano $(sed -n 's/^project(.*VERSION \([0-9.]*\).*/\1/p' \
+            "$(dirname "$0")/../../CMakeLists.txt")"
+        "unknown-option;--colour;2;$usage"
+    )
+    for case in "${cases[@]}"; do
+        IFS=';' read -r name argument expected_status expected_text <<<"$case"
+        # The probe holds the box open until its standard input closes: long enough for a screenshot.
+        rm -f "$work/hold"
+        mkfifo "$work/hold"
+        "$wine_run" "$prefix" "$probe" message-box "$windows_game" "$argument" <"$work/hold" >"$work/probe.txt" 2>&1 &
+        probe_pid=$!
+        exec {hold}>"$work/hold"
+        timeout 20 bash -c 'until grep -q "^text: " "$1" || ! kill -0 "$2" 2>/dev/null; do sleep 0.1; done' \
+            _ "$work/probe.txt" "$probe_pid"
+        import -window root "$artefacts/windows-message-box-$name.png" 2>/dev/null
+        exec {hold}>&-
+        wait "$probe_pid" || fail "$name: $(cat "$work/probe.txt")"
+        [ "$(sed -n 1p "$work/probe.txt")" = "title: عدّ الزهور" ] || fail "$name: the box is $(cat "$work/probe.txt")"
+        [ "$(sed -n 2p "$work/probe.txt")" = "text: $expected_text" ] || fail "$name: the box says $(cat "$work/probe.txt")"
+        [ "$(tail -n 1 "$work/probe.txt")" = "status $expected_status" ] \
+            || fail "$name: after the box $(tail -n 1 "$work/probe.txt"), not status $expected_status"
+    done
     ;;
 *) fail "unknown case $case_name" ;;
 esac

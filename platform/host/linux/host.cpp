@@ -23,6 +23,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <iostream>
 #include <malloc.h>
 #include <pthread.h>
 #include <string_view>
@@ -266,6 +267,11 @@ void dress(SDL_Window* window, const std::string& title, const std::vector<std::
         XChangeProperty(x11.display, x11.window, atom(x11.display, "_NET_WM_ICON"), XA_CARDINAL, 32, PropModeReplace,
             reinterpret_cast<const unsigned char*>(icon_data.data()), static_cast<int>(icon_data.size()));
     XFlush(x11.display);
+}
+
+void tell(Notice notice, const std::string&, const std::string& text)
+{
+    (notice == Notice::Information ? std::cout : std::cerr) << text << std::flush;
 }
 
 void quiet_sound_library(bool quiet)

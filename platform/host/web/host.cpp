@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 #include <emscripten.h>
+#include <iostream>
 
 namespace platform::host {
 
@@ -59,6 +60,11 @@ void dress(SDL_Window* window, const std::string&, const std::vector<std::shared
 {
     if (!icons.empty())
         SDL_SetWindowIcon(window, icons.back()->surface());
+}
+
+void tell(Notice notice, const std::string&, const std::string& text)
+{
+    (notice == Notice::Information ? std::cout : std::cerr) << text << std::flush;
 }
 
 void prepare_memory()

@@ -1,6 +1,7 @@
 // The Windows desktop: SDL's own video, the icon the program carries at the sizes the system shows,
-// a window that can be moved and closed but neither minimised nor maximised, the system's DPI as the
-// desktop's scale, the console's and the session's requests to end the program, and the digits as
+// a window that can be moved and closed but neither minimised nor maximised, sized by the DPI of its
+// monitor and following it to a monitor of another DPI, the console's and the session's requests to
+// end the program, messages in a box where there is no console to print them to, and the digits as
 // the user's locale substitutes them.
 #include "platform/host.h"
 
@@ -14,8 +15,18 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <io.h>
+#include <iostream>
+#include <string>
 #include <string_view>
 #include <windows.h>
+
+// Messages of per-monitor DPI awareness, which headers for older Windows versions leave out.
+#ifndef WM_DPICHANGED
+#define WM_DPICHANGED 0x02E0
+#endif
+#ifndef WM_GETDPISCALEDSIZE
+#define WM_GETDPISCALEDSIZE 0x02E4
+#endif
 
 namespace platform::host {
 
@@ -28,6 +39,69 @@ constexpr LONG_PTR kBoxes = WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
 
 // SDL's window procedure, which the game's window procedure hands every message on to.
 WNDPROC g_sdl_window_procedure = nullptr;
+SDL_Window* g_window = nullptr;
+
+// The window's size while it takes the one Windows gave it for a new DPI.
+std::optional<SIZE> g_size_for_dpi;
+
+// user32's functions for the DPI of each monitor, from Windows 10 (1607) on; looked up as the
+// program runs, for Windows 7 and 8 have none.
+using GetDpiForWindowFunction = UINT(WINAPI*)(HWND);
+using AdjustWindowRectExForDpiFunction = BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT);
+
+template<class Function>
+Function user32_function(const char* name)
+{
+    HMODULE const user32 = GetModuleHandleW(L"user32.dll");
+    return user32 ? reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(user32, name))) : nullptr;
+}
+
+// The DPI of the monitor the window is on; the system's where Windows has no DPI of each monitor.
+UINT dpi_of(HWND window)
+{
+    static auto const get_dpi_for_window = user32_function<GetDpiForWindowFunction>("GetDpiForWindow");
+    if (window && get_dpi_for_window) {
+        if (UINT const dpi = get_dpi_for_window(window); dpi > 0)
+            return dpi;
+    }
+    HDC const screen = GetDC(nullptr);
+    int const dpi = screen ? GetDeviceCaps(screen, LOGPIXELSX) : 0;
+    if (screen)
+        ReleaseDC(nullptr, screen);
+    return dpi > 0 ? static_cast<UINT>(dpi) : 0;
+}
+
+// The window's size, frame included, at another DPI: its client area scaled as the DPI is, with the
+// frame Windows draws at that DPI. None where Windows cannot tell the frame at another DPI.
+std::optional<SIZE> size_at_dpi(HWND window, UINT dpi)
+{
+    static auto const adjust_window_rect
+        = user32_function<AdjustWindowRectExForDpiFunction>("AdjustWindowRectExForDpi");
+    UINT const current = dpi_of(window);
+    RECT client {};
+    if (!adjust_window_rect || current == 0 || !GetClientRect(window, &client))
+        return std::nullopt;
+    RECT frame { 0, 0, MulDiv(client.right, static_cast<int>(dpi), static_cast<int>(current)),
+        MulDiv(client.bottom, static_cast<int>(dpi), static_cast<int>(current)) };
+    if (!adjust_window_rect(&frame, static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE)), FALSE,
+            static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE)), dpi))
+        return std::nullopt;
+    return SIZE { frame.right - frame.left, frame.bottom - frame.top };
+}
+
+// The window moved to a monitor of another DPI: it takes the place and size Windows suggests, and
+// the next picture is drawn at that size (SDL tells the loop of the new size). SDL would keep its
+// fixed size in pixels, which on the new monitor is a window of another size. Full screen, the
+// window covers its monitor whatever its DPI.
+void follow_dpi(HWND window, const RECT& suggested)
+{
+    if (g_window && (SDL_GetWindowFlags(g_window) & SDL_WINDOW_FULLSCREEN) != 0)
+        return;
+    g_size_for_dpi = SIZE { suggested.right - suggested.left, suggested.bottom - suggested.top };
+    SetWindowPos(window, nullptr, suggested.left, suggested.top, g_size_for_dpi->cx, g_size_for_dpi->cy,
+        SWP_NOZORDER | SWP_NOACTIVATE);
+    g_size_for_dpi.reset();
+}
 
 HWND handle_of(SDL_Window* window)
 {
@@ -41,10 +115,31 @@ HWND handle_of(SDL_Window* window)
 // SDL gives the window its style again when it leaves full screen, with a minimise box; whatever
 // style the window is given, it gets it without the minimise and maximise boxes. At the end of the
 // session (logging off, shutting down) the game agrees to end, and ends before it answers that the
-// session ends: Windows may end the program at any moment after that answer.
+// session ends: Windows may end the program at any moment after that answer. On a monitor of another
+// DPI the window follows it (follow_dpi); SDL, whose window's size is fixed, would hold it to its
+// size in pixels.
 LRESULT CALLBACK window_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
 {
     switch (message) {
+    case WM_GETDPISCALEDSIZE:
+        // Asked while the window is dragged to the monitor (per-monitor awareness v2): the size it
+        // would take there, which WM_DPICHANGED then suggests. Without an answer Windows scales the
+        // whole window, frame and all, and the client area not quite as the DPI.
+        if (auto const size = size_at_dpi(window, static_cast<UINT>(wparam))) {
+            *reinterpret_cast<SIZE*>(lparam) = *size;
+            return TRUE;
+        }
+        return FALSE;
+    case WM_DPICHANGED:
+        follow_dpi(window, *reinterpret_cast<const RECT*>(lparam));
+        return 0;
+    case WM_GETMINMAXINFO:
+        if (g_size_for_dpi) {
+            auto& limits = *reinterpret_cast<MINMAXINFO*>(lparam);
+            limits.ptMinTrackSize = limits.ptMaxTrackSize = POINT { g_size_for_dpi->cx, g_size_for_dpi->cy };
+            return 0;
+        }
+        break;
     case WM_STYLECHANGING:
         if (static_cast<int>(wparam) == GWL_STYLE)
             reinterpret_cast<STYLESTRUCT*>(lparam)->styleNew &= ~static_cast<DWORD>(kBoxes);
@@ -125,15 +220,51 @@ bool is_window_destroyed()
     return false;
 }
 
-// The program is aware of the system's DPI (its manifest, app/projectdelvano.manifest): Windows
-// draws it unscaled, and the window is sized by the DPI set for the desktop, 96 at 100 %.
-double scale_factor(SDL_Window*)
+// The program is aware of each monitor's DPI (its manifest, app/projectdelvano.manifest): Windows
+// draws it unscaled, and the window is sized by the DPI of the monitor it opens on (by the system's
+// before Windows 10, which cannot tell it), 96 at 100 %.
+double scale_factor(SDL_Window* window)
 {
-    HDC const screen = GetDC(nullptr);
-    int const dpi = screen ? GetDeviceCaps(screen, LOGPIXELSX) : 0;
-    if (screen)
-        ReleaseDC(nullptr, screen);
+    UINT const dpi = dpi_of(window ? handle_of(window) : nullptr);
     return desktop_scale(std::nullopt, dpi > 0 ? std::optional<double>(dpi) : std::nullopt);
+}
+
+namespace {
+
+// True when the standard handle leads somewhere: a console, a file or a pipe. A program of the
+// desktop started from Explorer or a shortcut has none; started from a console, or with its output
+// redirected, it has.
+bool leads_somewhere(DWORD standard_handle)
+{
+    HANDLE const handle = GetStdHandle(standard_handle);
+    return handle != nullptr && handle != INVALID_HANDLE_VALUE && GetFileType(handle) != FILE_TYPE_UNKNOWN;
+}
+
+std::wstring utf16(std::string_view text)
+{
+    if (text.empty())
+        return {};
+    int const length = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(length), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), length);
+    return wide;
+}
+
+}
+
+void tell(Notice notice, const std::string& title, const std::string& text)
+{
+    bool const is_error = notice == Notice::Error;
+    if (!leads_somewhere(is_error ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE)) {
+        std::string_view shown = text;
+        while (!shown.empty() && shown.back() == '\n')
+            shown.remove_suffix(1);
+        UINT const icon = is_error ? MB_ICONERROR : MB_ICONINFORMATION;
+        if (MessageBoxW(nullptr, utf16(shown).c_str(), utf16(title).c_str(), MB_OK | icon | MB_SETFOREGROUND) != 0)
+            return;
+        // No box either (no desktop to show it on): the stream, the one place left.
+    }
+    (is_error ? std::cerr : std::cout) << text << std::flush;
 }
 
 void dress(SDL_Window* window, const std::string&, const std::vector<std::shared_ptr<const Bitmap>>& icons)
@@ -141,6 +272,7 @@ void dress(SDL_Window* window, const std::string&, const std::vector<std::shared
     HWND const handle = handle_of(window);
     if (!handle)
         return;
+    g_window = window;
 
     // The title bar's icon and the one of the task bar and Alt+Tab, each at its own size. The
     // icons last as long as the program.
