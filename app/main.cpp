@@ -18,9 +18,8 @@
 namespace {
 // How the program names itself in its messages.
 constexpr const char* kProgramName = "projectdelvano";
-// The title of the box that shows them where they cannot be printed (Windows): the game's name,
-// "عدّ الزهور".
-constexpr const char* kTitle = "\u0639\u062f\u0651 \u0627\u0644\u0632\u0647\u0648\u0631";
+// The title of the box that shows them where they cannot be printed (Windows): the game's name.
+constexpr const char* kTitle = PROJECTDELVANO_NAME;
 // The status of a command line the program does not understand.
 constexpr int kUsageStatus = 2;
 }

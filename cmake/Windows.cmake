@@ -14,6 +14,6 @@ set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/scripts/wine-run ${WINE_
 # (packaging/windows/); its icon is the art pipeline's.
 set(ICON_FILE ${PROJECT_SOURCE_DIR}/form/pictures/icon.ico)
 set(PRODUCT_NAME "Projectdelvano")
-set(DESCRIPTION "عدّ الزهور — a counting game for young children")
+set(DESCRIPTION "${GAME_NAME} — a counting game for young children")
 set(VENDOR "The Delvano team")
 set(COPYRIGHT "© 2026 The Delvano team (فريق دلفانو)")
