@@ -14,6 +14,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -545,6 +546,60 @@ TEST(PictureFiles, EveryPictureDecodesToTheRecordedPixels)
         char expected[32];
         std::snprintf(expected, sizeof expected, "0x%016llx", static_cast<unsigned long long>(recorded->second));
         EXPECT_EQ(std::string(digest), std::string(expected));
+    }
+}
+
+// A damaged picture is an error naming the picture and what is wrong, on one line, never a
+// partial or grey picture.
+std::vector<std::byte> damaged(Bytes (*original)(), std::size_t keep, std::size_t at = 0, std::size_t count = 0)
+{
+    Bytes const bytes = original();
+    std::vector<std::byte> out(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(keep));
+    for (std::size_t i = at; i < at + count && i < out.size(); ++i)
+        out[i] ^= std::byte { 0x5A };
+    return out;
+}
+
+std::vector<std::byte> bytes_of(std::string_view text)
+{
+    auto const bytes = std::as_bytes(std::span(text));
+    return { bytes.begin(), bytes.end() };
+}
+
+TEST(PictureFiles, ADamagedPictureIsAnErrorSayingWhatIsWrong)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::byte> bytes;
+        const char* reason;
+    };
+    auto const half = [](Bytes (*file)()) { return file().size() / 2; };
+    // clang-format off
+    const Case cases[] = {
+        {"a GIF cut in its image", damaged(pictures::banner_gif, half(pictures::banner_gif)), "the GIF ends early"},
+        {"a GIF cut in its header", damaged(pictures::banner_gif, 8), "No screen descriptor"},
+        // A 1 x 1 screen without a colour table, then the trailer.
+        {"a GIF without an image", bytes_of(std::string_view("GIF89a\x01\x00\x01\x00\x00\x00\x00\x3B", 14)), "the GIF holds no image"},
+        {"a GIF with a wrong block", bytes_of(std::string_view("GIF89a\x01\x00\x01\x00\x00\x00\x00\x99", 14)), "Wrong record type"},
+        {"a JPEG cut in its scan", damaged(pictures::garden_jpg, half(pictures::garden_jpg)), "Premature end of JPEG file"},
+        {"a JPEG of garbage after its start", bytes_of("\xFF\xD8 this is not a JPEG at all"), "JPEG"},
+        {"a JPEG with a scrambled scan", damaged(pictures::garden_jpg, pictures::garden_jpg().size(), 4000, 4000), "Corrupt JPEG data"},
+        {"a PNG cut in its pixels", damaged(pictures::arrow_png, half(pictures::arrow_png)), "the PNG ends early"},
+        {"a PNG with scrambled pixels", damaged(pictures::arrow_png, pictures::arrow_png().size(), 100, 40), "IDAT"},
+        {"no picture at all", bytes_of("not a picture at all"), "not a GIF, JPEG or PNG file"},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            platform::decode_picture_pixels(c.bytes, "broken.pic");
+            ADD_FAILURE() << "decoded without an error";
+        } catch (const std::runtime_error& error) {
+            std::string const message = error.what();
+            EXPECT_EQ(message.rfind("cannot decode the picture broken.pic: ", 0), 0u) << message;
+            EXPECT_NE(message.find(c.reason), std::string::npos) << message;
+            EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+        }
     }
 }
 
