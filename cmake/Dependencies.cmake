@@ -1,5 +1,6 @@
 # The libraries the runtime draws, decodes, sets text and plays sound with, as one target,
-# `sdl_libraries`; and where the faces come from.
+# `sdl_libraries`; and where the faces come from. Pictures are decoded by the libraries made for
+# their formats, called directly: giflib, libjpeg-turbo and libpng (which also writes PNG).
 #
 # On Linux every library is Debian's, found through pkg-config, and the faces are the system's,
 # found through fontconfig. Where there is no fontconfig (Windows, the browser), the faces of
@@ -15,16 +16,21 @@ option(PROJECTDELVANO_BUILT_IN_FONTS "Build the faces into the program instead o
 add_library(sdl_libraries INTERFACE)
 if(WIN32 OR EMSCRIPTEN)
     find_package(SDL2 CONFIG REQUIRED)
-    find_package(SDL2_image CONFIG REQUIRED)
     find_package(SDL2_ttf CONFIG REQUIRED)
     # SDL2_ttf's package finds freetype through CMake's FindFreetype, whose target leaves out the
     # zlib the static libfreetype.a was built with.
     find_package(ZLIB REQUIRED)
     set_property(TARGET Freetype::Freetype APPEND PROPERTY INTERFACE_LINK_LIBRARIES ZLIB::ZLIB)
-    target_link_libraries(sdl_libraries INTERFACE SDL2_image::SDL2_image-static SDL2_ttf::SDL2_ttf-static SDL2::SDL2-static)
+    # scripts/build-deps installs giflib's decoder, libjpeg-turbo and libpng as static libraries
+    # without CMake packages of their own: CMake's find modules find them in the prefix.
+    find_package(GIF REQUIRED)
+    find_package(JPEG REQUIRED)
+    find_package(PNG REQUIRED)
+    target_link_libraries(sdl_libraries INTERFACE SDL2_ttf::SDL2_ttf-static SDL2::SDL2-static
+        GIF::GIF JPEG::JPEG PNG::PNG)
 else()
     find_package(PkgConfig REQUIRED)
-    pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf)
+    pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf libgif libjpeg libpng)
     target_link_libraries(sdl_libraries INTERFACE PkgConfig::SDL)
     # The window manager's conventions beyond SDL's: the title, the icons, the allowed actions.
     pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)

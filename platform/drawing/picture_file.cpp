@@ -1,7 +1,10 @@
 #include "platform/drawing/picture_file.h"
 
+#include "platform/drawing/gif_decoder.h"
+#include "platform/drawing/jpeg_decoder.h"
+#include "platform/drawing/png_decoder.h"
+
 #include <SDL.h>
-#include <SDL_image.h>
 #include <optional>
 #include <stdexcept>
 
@@ -133,22 +136,25 @@ std::optional<PixelSize> png_size(HeaderReader& in)
 
 SurfacePtr decode_picture_pixels(std::span<const std::byte> bytes, const std::string& what)
 {
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!stream)
-        throw std::runtime_error("cannot read the picture " + what + ": " + SDL_GetError());
-    SurfacePtr const decoded(IMG_Load_RW(stream, 1));
-    if (!decoded)
-        throw std::runtime_error("cannot decode the picture " + what + ": " + IMG_GetError());
-    bool const opaque = decoded->format->Amask == 0 && SDL_HasColorKey(decoded.get()) == SDL_FALSE;
-    // Converting to a format with alpha turns a GIF's transparent colour into transparent pixels.
-    // An opaque picture takes the screen's own format, so drawing it is a plain copy.
-    SurfacePtr argb(
-        SDL_ConvertSurfaceFormat(decoded.get(), opaque ? SDL_PIXELFORMAT_XRGB8888 : SDL_PIXELFORMAT_ARGB8888, 0));
-    if (!argb)
-        throw std::runtime_error("cannot convert the picture " + what + ": " + SDL_GetError());
+    // Each decoder gives ARGB8888 when the picture has transparency (a GIF's transparent colour,
+    // a PNG's alpha), else the screen's own XRGB8888, so drawing an opaque picture is a plain copy.
+    HeaderReader const in(bytes);
+    SurfacePtr pixels;
+    try {
+        if (in.starts_with("GIF87a") || in.starts_with("GIF89a"))
+            pixels = decode_gif(bytes);
+        else if (in.starts_with("\xFF\xD8"))
+            pixels = decode_jpeg(bytes);
+        else if (in.starts_with("\x89PNG\r\n\x1A\n"))
+            pixels = decode_png(bytes);
+        else
+            throw std::runtime_error("not a GIF, JPEG or PNG file");
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error("cannot decode the picture " + what + ": " + error.what());
+    }
     // An opaque picture is copied, not blended.
-    SDL_SetSurfaceBlendMode(argb.get(), opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    return argb;
+    SDL_SetSurfaceBlendMode(pixels.get(), pixels->format->Amask == 0 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    return pixels;
 }
 
 PixelSize picture_file_size(std::span<const std::byte> file, const std::string& what)

@@ -1,10 +1,10 @@
 #include "platform/window/offscreen_canvas.h"
 
+#include "platform/drawing/png_encoder.h"
 #include "platform/drawing/surface_painter.h"
 #include "platform/form.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <stdexcept>
 
 namespace platform {
@@ -51,8 +51,7 @@ std::uint32_t OffscreenCanvas::pixel(int x, int y) const
 
 void OffscreenCanvas::save_png(const std::string& path) const
 {
-    if (IMG_SavePNG(m_surface.get(), path.c_str()) != 0)
-        throw std::runtime_error("cannot write " + path + ": " + IMG_GetError());
+    platform::save_png(m_surface.get(), path);
 }
 
 }

@@ -123,8 +123,8 @@ try {
 
   // The first frame against the first screen the drivers draw. The browser build's formctl runs
   // the same WebAssembly code: the page must show exactly its pixels. The Linux build's draws with
-  // the same libraries at the same versions (libjpeg-turbo, FreeType, HarfBuzz, SDL_ttf, SDL_image,
-  // SDL) into the same pixel format; only SDL's blending of pictures with partial transparency and
+  // the same libraries at the same versions (giflib, libjpeg-turbo, libpng, FreeType, HarfBuzz,
+  // SDL_ttf, SDL) into the same pixel format; only SDL's blending of pictures with partial transparency and
   // of anti-aliased text differs: on x86-64 SDL blends with its MMX code, in WebAssembly with its C
   // code, and the two round differently, by up to 3 levels of 255, at the edges of such pictures
   // and letters. So against Linux: no channel more than 3 levels off, at no more than 2 % of the

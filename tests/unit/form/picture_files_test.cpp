@@ -8,10 +8,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -436,6 +439,167 @@ TEST(PictureFiles, RuntimeDecodesTheFrameWithItsTransparency)
         }
         if (!all_match)
             save_for_inspection(*bitmap, c.name);
+    }
+}
+
+// Every picture decoded, pixel by pixel: a digest of its format, size and pixels, recorded from
+// the decoder the game shipped with before (SDL_image), so that a new decoder gives the same
+// pixels. The X byte of an opaque (XRGB) picture is not a colour and is left out; a GIF's
+// transparent pixel keeps the palette colour of its index with alpha 0.
+std::uint64_t pixel_digest(SDL_Surface const* surface)
+{
+    std::uint64_t hash = 14695981039346656037ull; // FNV-1a
+    auto const mix = [&hash](std::uint32_t value) {
+        for (int i = 0; i < 4; ++i) {
+            hash = (hash ^ ((value >> (8 * i)) & 0xFF)) * 1099511628211ull;
+        }
+    };
+    mix(surface->format->format);
+    mix(static_cast<std::uint32_t>(surface->w));
+    mix(static_cast<std::uint32_t>(surface->h));
+    std::uint32_t const mask = surface->format->Amask == 0 ? 0x00FFFFFF : 0xFFFFFFFF;
+    for (int y = 0; y < surface->h; ++y) {
+        auto const* row = reinterpret_cast<const std::uint32_t*>(
+            static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x)
+            mix(row[x] & mask);
+    }
+    return hash;
+}
+
+// clang-format off
+const std::map<std::string, std::uint64_t> recorded_digests = {
+    {"garden.jpg", 0x0fef32c29bc16ec9ull},
+    {"arrow.png", 0x4c509c79798c30d2ull},
+    {"icon-16.png", 0xdad8e56704bf9368ull},
+    {"icon-32.png", 0xeaf8d31d34044f06ull},
+    {"icon-48.png", 0x1478af93ac0ff9f0ull},
+    {"icon-64.png", 0xfedc6e3b7a767a16ull},
+    {"balloon-0.gif", 0x16081a64dbafc9e4ull},
+    {"balloon-1.gif", 0xf46d579f203a4257ull},
+    {"balloon-2.gif", 0x3ddf3339a968cb95ull},
+    {"balloon-3.gif", 0x5fb30afff4fc9766ull},
+    {"balloon-4.gif", 0x09ab8bf4259e21abull},
+    {"balloon-5.gif", 0x69e00c7ee9aa9ca8ull},
+    {"balloon-6.gif", 0x38174e104dad11bfull},
+    {"balloon-7.gif", 0xd097559a0ae1776cull},
+    {"balloon-8.gif", 0x1a767bc1f0a6f60full},
+    {"balloon-9.gif", 0xefbc9b1a48444154ull},
+    {"balloon-tricolour.gif", 0x138a0a66e502a672ull},
+    {"torn-0.gif", 0xd6ee125a33e40605ull},
+    {"torn-1.gif", 0xfc9c5930971841daull},
+    {"torn-2.gif", 0x100ed851df168cceull},
+    {"torn-3.gif", 0x18928a2fbaefaf70ull},
+    {"torn-4.gif", 0xa047430024e443b4ull},
+    {"torn-5.gif", 0xe373123f92d43ec1ull},
+    {"torn-6.gif", 0x59d643acf97c1de5ull},
+    {"torn-7.gif", 0xd76b4d0690edbb09ull},
+    {"torn-8.gif", 0xb344fdefc6a6a692ull},
+    {"torn-9.gif", 0x73ef43a2a4fff136ull},
+    {"burst-0.gif", 0x2ca9e0cc04425b14ull},
+    {"burst-1.gif", 0x2783ee041bac0b45ull},
+    {"burst-2.gif", 0xc5187781b8ceff45ull},
+    {"burst-3.gif", 0x6bc2c6abcc01e851ull},
+    {"burst-4.gif", 0x57e0d56e6bf7465dull},
+    {"burst-5.gif", 0x0572a920165fc872ull},
+    {"burst-6.gif", 0x5d06b73c05ddb582ull},
+    {"burst-7.gif", 0x4974ddadd0bea895ull},
+    {"burst-8.gif", 0x71ed1c98c95d8685ull},
+    {"burst-9.gif", 0xe5d97036cbec4b8aull},
+    {"flower-00.gif", 0xe4ba6dcfa97a8c65ull},
+    {"flower-01.gif", 0x61f19a49cb2f4d49ull},
+    {"flower-02.gif", 0x58688043a8e775c8ull},
+    {"flower-03.gif", 0xc23b2e411ba18337ull},
+    {"flower-04.gif", 0x6d57fbaf324fa0b4ull},
+    {"flower-05.gif", 0xd31def64d6baa8f2ull},
+    {"flower-06.gif", 0x8d519f35d3bc4104ull},
+    {"flower-07.gif", 0x2f6cdda200fb6b82ull},
+    {"flower-08.gif", 0x91c4ebf3dfb68d2dull},
+    {"flower-09.gif", 0xc995a679651ae9faull},
+    {"flower-10.gif", 0xa6439f31229271e3ull},
+    {"flower-11.gif", 0xaa14e392e26d48c1ull},
+    {"flower-12.gif", 0xbcd2042973f74960ull},
+    {"flower-13.gif", 0x2161cfea24a2abb0ull},
+    {"flower-14.gif", 0xa796c39d5109c4ecull},
+    {"card-nine.gif", 0xa69a9ab35d15833eull},
+    {"bush-cream.gif", 0xbb0de8cdc4dd52faull},
+    {"bush-red.gif", 0xcab54e4d0a4e4144ull},
+    {"tree.gif", 0x76a016c22d4ebfc6ull},
+    {"clouds.gif", 0xe1c88199ce558591ull},
+    {"shrub.gif", 0x04f88d9153bc2795ull},
+    {"banner.gif", 0x98b37d343d734797ull},
+};
+// clang-format on
+
+TEST(PictureFiles, EveryPictureDecodesToTheRecordedPixels)
+{
+    for (const PictureFile& file : picture_files) {
+        SCOPED_TRACE(file.name);
+        platform::SurfacePtr const pixels = platform::decode_picture_pixels(file.bytes(), file.name);
+        char digest[32];
+        std::snprintf(digest, sizeof digest, "0x%016llx", static_cast<unsigned long long>(pixel_digest(pixels.get())));
+        auto const recorded = recorded_digests.find(file.name);
+        if (recorded == recorded_digests.end()) {
+            ADD_FAILURE() << "no digest recorded; decoded: {\"" << file.name << "\", " << digest << "ull},";
+            continue;
+        }
+        char expected[32];
+        std::snprintf(expected, sizeof expected, "0x%016llx", static_cast<unsigned long long>(recorded->second));
+        EXPECT_EQ(std::string(digest), std::string(expected));
+    }
+}
+
+// A damaged picture is an error naming the picture and what is wrong, on one line, never a
+// partial or grey picture.
+std::vector<std::byte> damaged(Bytes (*original)(), std::size_t keep, std::size_t at = 0, std::size_t count = 0)
+{
+    Bytes const bytes = original();
+    std::vector<std::byte> out(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(keep));
+    for (std::size_t i = at; i < at + count && i < out.size(); ++i)
+        out[i] ^= std::byte { 0x5A };
+    return out;
+}
+
+std::vector<std::byte> bytes_of(std::string_view text)
+{
+    auto const bytes = std::as_bytes(std::span(text));
+    return { bytes.begin(), bytes.end() };
+}
+
+TEST(PictureFiles, ADamagedPictureIsAnErrorSayingWhatIsWrong)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::byte> bytes;
+        const char* reason;
+    };
+    auto const half = [](Bytes (*file)()) { return file().size() / 2; };
+    // clang-format off
+    const Case cases[] = {
+        {"a GIF cut in its image", damaged(pictures::banner_gif, half(pictures::banner_gif)), "the GIF ends early"},
+        {"a GIF cut in its header", damaged(pictures::banner_gif, 8), "No screen descriptor"},
+        // A 1 x 1 screen without a colour table, then the trailer.
+        {"a GIF without an image", bytes_of(std::string_view("GIF89a\x01\x00\x01\x00\x00\x00\x00\x3B", 14)), "the GIF holds no image"},
+        {"a GIF with a wrong block", bytes_of(std::string_view("GIF89a\x01\x00\x01\x00\x00\x00\x00\x99", 14)), "Wrong record type"},
+        {"a JPEG cut in its scan", damaged(pictures::garden_jpg, half(pictures::garden_jpg)), "Premature end of JPEG file"},
+        {"a JPEG of garbage after its start", bytes_of("\xFF\xD8 this is not a JPEG at all"), "JPEG"},
+        {"a JPEG with a scrambled scan", damaged(pictures::garden_jpg, pictures::garden_jpg().size(), 4000, 4000), "Corrupt JPEG data"},
+        {"a PNG cut in its pixels", damaged(pictures::arrow_png, half(pictures::arrow_png)), "the PNG ends early"},
+        {"a PNG with scrambled pixels", damaged(pictures::arrow_png, pictures::arrow_png().size(), 100, 40), "IDAT"},
+        {"no picture at all", bytes_of("not a picture at all"), "not a GIF, JPEG or PNG file"},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            platform::decode_picture_pixels(c.bytes, "broken.pic");
+            ADD_FAILURE() << "decoded without an error";
+        } catch (const std::runtime_error& error) {
+            std::string const message = error.what();
+            EXPECT_EQ(message.rfind("cannot decode the picture broken.pic: ", 0), 0u) << message;
+            EXPECT_NE(message.find(c.reason), std::string::npos) << message;
+            EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+        }
     }
 }
 

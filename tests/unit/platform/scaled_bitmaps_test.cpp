@@ -3,11 +3,11 @@
 // keep their own pixels once a scaled copy is made.
 
 #include "platform/drawing/picture_file.h"
+#include "platform/drawing/png_encoder.h"
 #include "platform/drawing/scaled_bitmaps.h"
 #include "tests/unit/platform/test_form.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -91,13 +91,7 @@ std::vector<std::byte> png_file(int width, int height)
         return alpha << 24 | static_cast<std::uint32_t>(x * 255 / width) << 16
             | static_cast<std::uint32_t>(y * 255 / height) << 8 | 0x40;
     });
-    std::vector<std::byte> file(static_cast<std::size_t>(width) * height * 4 + 4096);
-    SDL_RWops* stream = SDL_RWFromMem(file.data(), static_cast<int>(file.size()));
-    if (!stream || IMG_SavePNG_RW(picture->surface(), stream, 0) != 0)
-        throw std::runtime_error(std::string("cannot write a test PNG: ") + IMG_GetError());
-    file.resize(static_cast<std::size_t>(SDL_RWtell(stream)));
-    SDL_RWclose(stream);
-    return file;
+    return platform::encode_png(picture->surface());
 }
 
 bool same_pixels(SDL_Surface* a, SDL_Surface* b)

@@ -2,18 +2,21 @@
 // and the exit status for bad lines and runtime errors.
 
 #include "platform/base/runtime_error.h"
+#include "platform/drawing/png_decoder.h"
 #include "platform/script/driver.h"
 #include "platform/script/recording_speaker.h"
 #include "tests/unit/platform/test_form.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
+#include <span>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -175,8 +178,9 @@ TEST_F(ScriptDriverTest, ALaterShotShowsTheWindowAsItIsThen)
     ASSERT_EQ(outcome.status, 0) << outcome.err;
     platform::OffscreenCanvas now(form, typesetter);
     now.paint();
-    platform::SurfacePtr const shot(IMG_Load(second.c_str()));
-    ASSERT_TRUE(shot) << IMG_GetError();
+    std::ifstream shot_file(second, std::ios::binary);
+    std::vector<char> const shot_bytes((std::istreambuf_iterator<char>(shot_file)), std::istreambuf_iterator<char>());
+    platform::SurfacePtr const shot = platform::decode_png(std::as_bytes(std::span(shot_bytes)));
     platform::SurfacePtr const pixels(SDL_ConvertSurfaceFormat(shot.get(), SDL_PIXELFORMAT_XRGB8888, 0));
     for (int y = 0; y < pixels->h; ++y) {
         for (int x = 0; x < pixels->w; ++x) {
