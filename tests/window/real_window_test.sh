@@ -72,7 +72,9 @@ traced_game() {
     local case=$1
     shift
     mkdir -p "$work/$case-home"
-    start_game env HOME="$work/$case-home" "$@" strace -ff -qq -e trace=openat,read,close -o "$work/$case.trace" "$game"
+    # LeakSanitizer cannot look for leaks in a program traced (a sanitizer build's): the traced runs
+    # go without; every other test of the game still looks.
+    start_game env HOME="$work/$case-home" ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$@" strace -ff -qq -e trace=openat,read,close -o "$work/$case.trace" "$game"
     window=$(timeout 10 xdotool search --sync --onlyvisible --classname projectdelvano | head -n 1) \
         || fail "the game window did not appear: $(cat "$work/game.log")"
     click 128 652
