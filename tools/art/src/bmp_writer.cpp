@@ -1,5 +1,7 @@
 #include "bmp_writer.h"
 
+#include "little_endian.h"
+
 #include <cmath>
 #include <cstdint>
 #include <fstream>
@@ -8,22 +10,6 @@
 #include <vector>
 
 namespace art {
-
-namespace {
-
-void put16(std::vector<unsigned char>& out, unsigned value)
-{
-    out.push_back(static_cast<unsigned char>(value & 0xFF));
-    out.push_back(static_cast<unsigned char>((value >> 8) & 0xFF));
-}
-
-void put32(std::vector<unsigned char>& out, std::uint32_t value)
-{
-    put16(out, value & 0xFFFF);
-    put16(out, value >> 16);
-}
-
-}
 
 void write_bmp(const Canvas& canvas, const std::filesystem::path& path, Rgb matte)
 {

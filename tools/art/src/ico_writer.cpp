@@ -1,5 +1,6 @@
 #include "ico_writer.h"
 
+#include "little_endian.h"
 #include "png_writer.h"
 
 #include <algorithm>
@@ -9,22 +10,6 @@
 #include <string>
 
 namespace art {
-
-namespace {
-
-void put16(std::vector<unsigned char>& out, unsigned value)
-{
-    out.push_back(static_cast<unsigned char>(value & 0xFF));
-    out.push_back(static_cast<unsigned char>((value >> 8) & 0xFF));
-}
-
-void put32(std::vector<unsigned char>& out, std::uint32_t value)
-{
-    put16(out, value & 0xFFFF);
-    put16(out, value >> 16);
-}
-
-}
 
 void write_ico(const std::vector<Canvas>& images, const std::filesystem::path& path)
 {
