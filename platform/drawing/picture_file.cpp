@@ -74,6 +74,20 @@ std::optional<PixelSize> sized(std::optional<int> width, std::optional<int> heig
     return PixelSize { *width, *height };
 }
 
+enum class PictureFormat { Gif, Jpeg, Png, Unknown };
+
+// The format a file's first bytes, its signature, name.
+PictureFormat format_of(const HeaderReader& in)
+{
+    if (in.starts_with("GIF87a") || in.starts_with("GIF89a"))
+        return PictureFormat::Gif;
+    if (in.starts_with("\xFF\xD8"))
+        return PictureFormat::Jpeg;
+    if (in.starts_with("\x89PNG\r\n\x1A\n"))
+        return PictureFormat::Png;
+    return PictureFormat::Unknown;
+}
+
 // The first frame's size: the image descriptor after the colour table and any extensions.
 std::optional<PixelSize> gif_size(HeaderReader& in)
 {
@@ -138,17 +152,21 @@ SurfacePtr decode_picture_pixels(std::span<const std::byte> bytes, const std::st
 {
     // Each decoder gives ARGB8888 when the picture has transparency (a GIF's transparent colour,
     // a PNG's alpha), else the screen's own XRGB8888, so drawing an opaque picture is a plain copy.
-    HeaderReader const in(bytes);
     SurfacePtr pixels;
     try {
-        if (in.starts_with("GIF87a") || in.starts_with("GIF89a"))
+        switch (format_of(HeaderReader(bytes))) {
+        case PictureFormat::Gif:
             pixels = decode_gif(bytes);
-        else if (in.starts_with("\xFF\xD8"))
+            break;
+        case PictureFormat::Jpeg:
             pixels = decode_jpeg(bytes);
-        else if (in.starts_with("\x89PNG\r\n\x1A\n"))
+            break;
+        case PictureFormat::Png:
             pixels = decode_png(bytes);
-        else
+            break;
+        case PictureFormat::Unknown:
             throw std::runtime_error("not a GIF, JPEG or PNG file");
+        }
     } catch (const std::runtime_error& error) {
         throw std::runtime_error("cannot decode the picture " + what + ": " + error.what());
     }
@@ -161,12 +179,19 @@ PixelSize picture_file_size(std::span<const std::byte> file, const std::string& 
 {
     HeaderReader in(file);
     std::optional<PixelSize> size;
-    if (in.starts_with("GIF87a") || in.starts_with("GIF89a"))
+    switch (format_of(in)) {
+    case PictureFormat::Gif:
         size = gif_size(in);
-    else if (in.starts_with("\xFF\xD8"))
+        break;
+    case PictureFormat::Jpeg:
         size = jpeg_size(in);
-    else if (in.starts_with("\x89PNG\r\n\x1A\n"))
+        break;
+    case PictureFormat::Png:
         size = png_size(in);
+        break;
+    case PictureFormat::Unknown:
+        break;
+    }
     if (!size)
         throw std::runtime_error("cannot read the size of the picture " + what + " from its header");
     return *size;
